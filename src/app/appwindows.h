@@ -1,0 +1,69 @@
+#pragma once
+// The program's windows, created once in a fixed order and reachable from each other
+// through this holder; nothing is global, so a test can build the whole program twice.
+#include <memory>
+
+struct AppServices;
+class QWidget;
+class TMainForm;
+class TSplash;
+class TProjekti;
+class TSivuvelho;
+class TRGBlaskuri;
+class THakutiedot;
+class TAboutBox;
+class TTaulukkovelho;
+class TSivuvelho_sivu1;
+class TSivuvelho_sivu3;
+class TSivuvelho_sivu4;
+class TEsikatselu1;
+class TInfoform;
+class TAsetukset;
+class Tintkuva;
+class TMerkit;
+class TVarit;
+class TTagiedit;
+class TTagiedit2;
+class TPosti;
+class TPolku;
+class TSivuvelho_sivu5;
+class TSivuvelho_sivu2;
+
+class AppWindows
+{
+public:
+    explicit AppWindows(AppServices &services);
+    ~AppWindows();
+    AppWindows(const AppWindows &) = delete;
+    AppWindows &operator=(const AppWindows &) = delete;
+
+    AppServices &services;
+
+    TMainForm *MainForm = nullptr;
+    TSplash *Splash = nullptr;
+    TProjekti *Projekti = nullptr;
+    TSivuvelho *Sivuvelho = nullptr;
+    TRGBlaskuri *RGBlaskuri = nullptr;
+    THakutiedot *Hakutiedot = nullptr;
+    TAboutBox *AboutBox = nullptr;
+    TTaulukkovelho *Taulukkovelho = nullptr;
+    TSivuvelho_sivu1 *Sivuvelho_sivu1 = nullptr;
+    TSivuvelho_sivu3 *Sivuvelho_sivu3 = nullptr;
+    TSivuvelho_sivu4 *Sivuvelho_sivu4 = nullptr;
+    TEsikatselu1 *Esikatselu1 = nullptr;
+    TInfoform *Infoform = nullptr;
+    TAsetukset *Asetukset = nullptr;
+    Tintkuva *intkuva = nullptr;
+    TMerkit *Merkit = nullptr;
+    TVarit *Varit = nullptr;
+    TTagiedit *Tagiedit = nullptr;
+    TTagiedit2 *Tagiedit2 = nullptr;
+    TPosti *Posti = nullptr;
+    TPolku *Polku = nullptr;
+    TSivuvelho_sivu5 *Sivuvelho_sivu5 = nullptr;
+    TSivuvelho_sivu2 *Sivuvelho_sivu2 = nullptr;
+
+    // All windows in creation order.
+    QWidget *window(int index) const;
+    static constexpr int Count = 23;
+};

@@ -1,0 +1,207 @@
+#include "app/qtprompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString titleOr(const QString &caption)
+{
+    return caption.isEmpty() ? QApplication::applicationName() : caption;
+}
+
+QString completeSuffix(const QString &name, const QString &suffix)
+{
+    if (name.isEmpty() || suffix.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+        return name;
+    return name + QLatin1Char('.') + suffix;
+}
+
+bool runFileDialog(QWidget *parent, Prompts::FileDialog &d, QFileDialog::AcceptMode mode,
+                   bool withPreview)
+{
+    QFileDialog dlg(parent, d.caption);
+    dlg.setAcceptMode(mode);
+    dlg.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                    : QFileDialog::ExistingFile);
+    dlg.setNameFilters(d.filters);
+    if (d.filterIndex >= 0 && d.filterIndex < d.filters.size())
+        dlg.selectNameFilter(d.filters.at(d.filterIndex));
+    if (!d.directory.isEmpty())
+        dlg.setDirectory(d.directory);
+    if (!d.fileName.isEmpty() && d.fileName != QLatin1String("Nimetön")) {
+        QFileInfo fi(d.fileName);
+        if (fi.isAbsolute())
+            dlg.setDirectory(fi.absolutePath());
+        dlg.selectFile(fi.fileName());
+    }
+    if (!d.defaultSuffix.isEmpty())
+        dlg.setDefaultSuffix(d.defaultSuffix);
+    QLabel *preview = nullptr;
+    if (withPreview) {
+        // The Qt dialog is used so a preview pane can sit beside the list.
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        preview = new QLabel(&dlg);
+        preview->setMinimumSize(160, 160);
+        preview->setAlignment(Qt::AlignCenter);
+        preview->setFrameShape(QFrame::StyledPanel);
+        if (auto *grid = qobject_cast<QGridLayout *>(dlg.layout()))
+            grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+        QObject::connect(&dlg, &QFileDialog::currentChanged, preview, [preview](const QString &f) {
+            QPixmap pm(f);
+            preview->setPixmap(pm.isNull() ? QPixmap()
+                                           : pm.scaled(preview->size(), Qt::KeepAspectRatio,
+                                                       Qt::SmoothTransformation));
+        });
+    }
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return false;
+    d.fileName = completeSuffix(dlg.selectedFiles().constFirst(), d.defaultSuffix);
+    d.filterIndex = std::max(0, int(d.filters.indexOf(dlg.selectedNameFilter())));
+    return true;
+}
+
+} // namespace
+
+Prompts::Button QtPrompts::message(QWidget *parent, const QString &text, const QString &caption,
+                                   Icon icon, Buttons buttons)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(titleOr(caption));
+    box.setText(text);
+    switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons sb;
+    if (buttons & Yes) sb |= QMessageBox::Yes;
+    if (buttons & No) sb |= QMessageBox::No;
+    if (buttons & Ok) sb |= QMessageBox::Ok;
+    if (buttons & Cancel) sb |= QMessageBox::Cancel;
+    if (!sb)
+        sb = QMessageBox::Ok;
+    box.setStandardButtons(sb);
+    if (buttons & Cancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Yes;
+    case QMessageBox::No: return No;
+    case QMessageBox::Ok: return Ok;
+    default: return (buttons & Cancel) ? Cancel : ((buttons & No) ? No : Ok);
+    }
+}
+
+bool QtPrompts::openFile(QWidget *parent, FileDialog &dialog)
+{
+    return runFileDialog(parent, dialog, QFileDialog::AcceptOpen, false);
+}
+
+bool QtPrompts::saveFile(QWidget *parent, FileDialog &dialog)
+{
+    return runFileDialog(parent, dialog, QFileDialog::AcceptSave, false);
+}
+
+bool QtPrompts::openPicture(QWidget *parent, FileDialog &dialog)
+{
+    return runFileDialog(parent, dialog, QFileDialog::AcceptOpen, true);
+}
+
+bool QtPrompts::folder(QWidget *parent, const QString &caption, QString &path)
+{
+    QString chosen = QFileDialog::getExistingDirectory(parent, caption, path);
+    if (chosen.isEmpty())
+        return false;
+    path = chosen;
+    return true;
+}
+
+bool QtPrompts::font(QWidget *parent, QFont &font, QColor &colour)
+{
+    // The font dialog with a colour choice below it.
+    QDialog dlg(parent);
+    dlg.setWindowTitle(QStringLiteral("Fontti"));
+    auto *fontDialog = new QFontDialog(font, &dlg);
+    fontDialog->setWindowFlags(Qt::Widget);
+    fontDialog->setOption(QFontDialog::NoButtons);
+    auto *colourButton = new QPushButton(QStringLiteral("Väri..."), &dlg);
+    QColor chosen = colour;
+    auto paintSwatch = [&] {
+        QPixmap pm(24, 14);
+        pm.fill(chosen);
+        colourButton->setIcon(QIcon(pm));
+    };
+    paintSwatch();
+    QObject::connect(colourButton, &QPushButton::clicked, &dlg, [&] {
+        QColor c = QColorDialog::getColor(chosen, &dlg, QStringLiteral("Väri"));
+        if (c.isValid()) {
+            chosen = c;
+            paintSwatch();
+        }
+    });
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Väri:"), &dlg));
+    row->addWidget(colourButton);
+    row->addStretch();
+    row->addWidget(buttons);
+    auto *layout = new QVBoxLayout(&dlg);
+    layout->addWidget(fontDialog);
+    layout->addLayout(row);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    font = fontDialog->currentFont();
+    colour = chosen;
+    return true;
+}
+
+bool QtPrompts::colour(QWidget *parent, QColor &colour)
+{
+    QColor c = QColorDialog::getColor(colour, parent, QStringLiteral("Väri"));
+    if (!c.isValid())
+        return false;
+    colour = c;
+    return true;
+}
+
+bool QtPrompts::print(QWidget *parent, QPrinter &printer)
+{
+    printer.setCollateCopies(true);
+    QPrintDialog dlg(&printer, parent);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool QtPrompts::printerSetup(QWidget *parent, QPrinter &printer)
+{
+    QPageSetupDialog dlg(&printer, parent);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool QtPrompts::input(QWidget *parent, const QString &caption, const QString &label,
+                      QString &value)
+{
+    bool ok = false;
+    QString v = QInputDialog::getText(parent, caption, label, QLineEdit::Normal, value, &ok);
+    if (ok)
+        value = v;
+    return ok;
+}

@@ -1,0 +1,59 @@
+#include "app/tsplash.h"
+
+#include "app/appwindows.h"
+#include "app/artwork.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+TSplash::TSplash(AppWindows &)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("TSplash"));
+    setWindowTitle(QStringLiteral("Zentrel light v2.0"));
+    setFixedSize(420, 200);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(60);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        if (++m_step >= 20)
+            m_timer->stop();
+        update();
+    });
+    centreOnScreen();
+    show();
+    m_timer->start();
+}
+
+bool TSplash::timerRunning() const
+{
+    return m_timer->isActive();
+}
+
+void TSplash::centreOnScreen()
+{
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void TSplash::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, Artwork::banner(width(), height() - 24));
+    QRect bar(0, height() - 24, width(), 24);
+    p.fillRect(bar, QColor(236, 240, 246));
+    p.setPen(QColor(60, 60, 60));
+    p.drawText(bar.adjusted(10, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Käynnistetään..."));
+    // A small progress strip while the animation runs.
+    int w = (width() - 150) * std::min(m_step, 20) / 20;
+    p.fillRect(QRect(140, height() - 15, w, 6), QColor(70, 130, 200));
+    p.setPen(QColor(16, 42, 96));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TSplash::mousePressEvent(QMouseEvent *)
+{
+    close();
+}

@@ -1,0 +1,29 @@
+#include "app/appservices.h"
+#include "app/appwindows.h"
+#include "app/qtprompts.h"
+#include "app/tmainform.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zentrel light v2.0"));
+    QApplication::setOrganizationName(QStringLiteral("zentrel"));
+
+    // Qt's own Finnish texts for the standard buttons and dialogs.
+    QTranslator qtFinnish;
+    if (qtFinnish.load(QLocale(QLocale::Finnish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtFinnish);
+
+    QtPrompts prompts;
+    SystemLauncher launcher;
+    AppServices services{prompts, launcher, AppServices::defaultSettingsFile()};
+    AppWindows windows(services);
+    windows.MainForm->showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <QDialog>
+
+class TInfoform : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TInfoform(QWidget *parent = nullptr);
+};

@@ -1,0 +1,8 @@
+#include "tags/thakutiedot.h"
+
+THakutiedot::THakutiedot(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("THakutiedot"));
+    setWindowTitle(QStringLiteral("Hakutietojen lisäys"));
+}

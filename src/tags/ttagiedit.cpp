@@ -1,0 +1,8 @@
+#include "tags/ttagiedit.h"
+
+TTagiedit::TTagiedit(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TTagiedit"));
+    setWindowTitle(QStringLiteral("Tagieditori"));
+}

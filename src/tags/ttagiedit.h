@@ -1,0 +1,9 @@
+#pragma once
+#include <QDialog>
+
+class TTagiedit : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TTagiedit(QWidget *parent = nullptr);
+};

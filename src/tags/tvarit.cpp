@@ -1,0 +1,8 @@
+#include "tags/tvarit.h"
+
+TVarit::TVarit(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TVarit"));
+    setWindowTitle(QStringLiteral(""));
+}

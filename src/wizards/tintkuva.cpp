@@ -1,0 +1,8 @@
+#include "wizards/tintkuva.h"
+
+Tintkuva::Tintkuva(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Tintkuva"));
+    setWindowTitle(QStringLiteral("Kuvakartoitin"));
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <QDialog>
+
+class TSivuvelho : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TSivuvelho(QWidget *parent = nullptr);
+};
