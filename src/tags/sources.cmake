@@ -7,3 +7,7 @@ target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ttagiedit2.h ${CMAKE_CURRENT_LIST_DIR}/ttagiedit2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tvarit.h ${CMAKE_CURRENT_LIST_DIR}/tvarit.cpp
 )
+target_sources(zentrel_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/taglibrary.h ${CMAKE_CURRENT_LIST_DIR}/taglibrary.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/taglibrarydata.cpp
+)
