@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     SystemLauncher launcher;
     AppServices services{prompts, launcher, AppServices::defaultSettingsFile()};
     AppWindows windows(services);
+    QObject::connect(windows.MainForm, &TMainForm::closed, &app, &QApplication::quit);
     windows.MainForm->showMaximized();
     return app.exec();
 }

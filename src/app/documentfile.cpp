@@ -39,7 +39,9 @@ QString DocumentFile::decode(const QByteArray &bytes, Encoding *encoding)
 {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         *encoding = Encoding::Utf8Bom;
-        QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // Exactly one mark is taken away; a second one is text.
+        QStringDecoder dec(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         return dec.decode(QByteArrayView(bytes).sliced(3));
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -1,13 +1,715 @@
+// Construction of the main window: actions, menus, toolbars and the regions.
 #include "app/tmainform.h"
 
+#include "app/appservices.h"
 #include "app/appwindows.h"
+#include "app/quickhelp.h"
+#include "app/tfinddialog.h"
+#include "controls/named.h"
+#include "controls/resources.h"
+#include "controls/tsplitter.h"
 #include "editor/tcolormemo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QIcon icon(const char *name)
+{
+    return appIcon(name);
+}
+
+QWidget *panel(QWidget *parent, const char *name)
+{
+    auto *w = named(new QWidget(parent), name);
+    return w;
+}
+
+} // namespace
 
 TMainForm::TMainForm(AppWindows &windows)
     : m_windows(windows)
 {
     setObjectName(QStringLiteral("MainForm"));
-    ColorMemo1 = new TColorMemo(this);
-    ColorMemo1->setObjectName(QStringLiteral("ColorMemo1"));
-    setCentralWidget(ColorMemo1);
+    setWindowTitle(QStringLiteral("Zentrel light v2.0"));
+    setWindowIcon(appWindowIcon());
+    setGeometry(128, 115, 847, 554);
+    setMinimumSize(500, 350);
+    setAttribute(Qt::WA_QuitOnClose);
+
+    OpenDialog.filters = SaveDialog.filters = {
+        QStringLiteral("HTML-dokumentit (*.htm)"), QStringLiteral("TXT-tiedostot (*.txt)"),
+        QStringLiteral("DOC-tiedostot (*.doc)"),   QStringLiteral("DAT-tiedostot (*.dat)"),
+        QStringLiteral("ASP-tiedostot (*.asp)"),   QStringLiteral("Kaikki tiedostot (*.*)")};
+    OpenDialog.caption = QStringLiteral("Avaa");
+    SaveDialog.caption = QStringLiteral("Tallenna nimellä");
+    SaveDialog.defaultSuffix = QStringLiteral("htm");
+
+    buildActions();
+    buildMenus();
+    buildToolbars();
+    buildWorkArea();
+    buildStatusBar();
+
+    auto *central = named(new QWidget(this), "MainPanel");
+    auto *v = new QVBoxLayout(central);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    v->addWidget(Panel2);
+    v->addWidget(Panel8);
+    v->addWidget(Panel15);
+    v->addWidget(WorkArea, 1);
+    setCentralWidget(central);
+
+    FindDialog2 = new TFindDialog(this);
+    ReplaceDialog1 = new TReplaceDialog(this);
+
+    connectCommands();
+
+    // The document set starts with one untitled document.
+    Documents[0].FileName = DocumentTable::Untitled;
+    Documents[0].Lines = newTextDocument();
+    ColorMemo1->setDocument(Documents[0].Lines);
+    TabSet1->addTab(DocumentTable::Untitled);
+    updateCloseCaption();
+    EnableCutCopy(false);
+    Esikatseleselaimessa1->setEnabled(false);
+    ToolButton17->setEnabled(false);
+    ToolButton36->setEnabled(false);
+    ShowCaretPosition();
+}
+
+TMainForm::~TMainForm() = default;
+
+Prompts &TMainForm::prompts() const
+{
+    return m_windows.services.prompts;
+}
+
+EditorOps TMainForm::editor() const
+{
+    return EditorOps(ColorMemo1);
+}
+
+QTextDocument *TMainForm::newTextDocument()
+{
+    auto *doc = new QTextDocument(this);
+    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+    doc->setDefaultFont(ColorMemo1 ? ColorMemo1->font() : font());
+    return doc;
+}
+
+QAction *TMainForm::action(const char *name, const QString &caption, const char *iconName)
+{
+    auto *a = named(new QAction(caption, this), name);
+    if (iconName)
+        a->setIcon(icon(iconName));
+    return a;
+}
+
+void TMainForm::setHint(QAction *a, const QString &hint)
+{
+    int bar = hint.indexOf(QLatin1Char('|'));
+    if (bar < 0) {
+        a->setStatusTip(hint);
+        return;
+    }
+    a->setToolTip(hint.left(bar));
+    a->setStatusTip(hint.mid(bar + 1));
+}
+
+void TMainForm::buildActions()
+{
+    // File menu
+    FileNewItem = action("FileNewItem", QStringLiteral("&Uusi tyhjä sivu"), "new");
+    FileNewItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    setHint(FileNewItem, QStringLiteral("Uusi sivu"));
+    UusiHTMLDokumentti1 = action("UusiHTMLDokumentti1", QStringLiteral("Uusi &HTML-dokumentti"), "newhtml");
+    UusiHTMLDokumentti1->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    setHint(UusiHTMLDokumentti1, QStringLiteral("Uusi sivu jolle asetetaan HTML-runko"));
+    FileOpenItem = action("FileOpenItem", QStringLiteral("&Avaa..."), "open");
+    FileOpenItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    setHint(FileOpenItem, QStringLiteral("Avaa tallennettu dokumentti"));
+    Suljedokumentti1 = action("Suljedokumentti1", QStringLiteral("&Sulje"), "clear");
+    Suljedokumentti1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    setHint(Suljedokumentti1, QStringLiteral("Sulje dokumentti"));
+    FileSaveItem = action("FileSaveItem", QStringLiteral("&Tallenna"), "save");
+    FileSaveItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    setHint(FileSaveItem, QStringLiteral("Tallenna nykyinen dokumentti"));
+    FileSaveAsItem = action("FileSaveAsItem", QStringLiteral("Tallenna &nimellä..."), "saveas");
+    setHint(FileSaveAsItem, QStringLiteral("Tallenna nykyinen dokumentti uudella nimellä"));
+    FilePrintItem = action("FilePrintItem", QStringLiteral("T&ulosta"), "print");
+    FilePrintItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    setHint(FilePrintItem, QStringLiteral("Tulosta"));
+    FilePrintSetupItem = action("FilePrintSetupItem", QStringLiteral("&Kirjoittimen asetukset..."), "printsetup");
+    setHint(FilePrintSetupItem, QStringLiteral("Tulostimen asetukset"));
+    FileExitItem = action("FileExitItem", QStringLiteral("&Lopeta"), "exit");
+    setHint(FileExitItem, QStringLiteral("Sulje ohjelma"));
+
+    // Edit menu
+    EditUndoItem = action("EditUndoItem", QStringLiteral("&Kumoa"), "undo");
+    EditUndoItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    setHint(EditUndoItem, QStringLiteral("Kumoa edellinen toiminto"));
+    EditCutItem = action("EditCutItem", QStringLiteral("&Leikkaa"), "cut");
+    EditCutItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+    setHint(EditCutItem, QStringLiteral("Leikkaa valittu alue"));
+    EditCopyItem = action("EditCopyItem", QStringLiteral("K&opioi"), "copy");
+    EditCopyItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    setHint(EditCopyItem, QStringLiteral("Kopioi valittu alue leikepöydälle"));
+    EditPasteItem = action("EditPasteItem", QStringLiteral("L&iitä"), "paste");
+    EditPasteItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+    setHint(EditPasteItem, QStringLiteral("Liitä leikepöydän sisältö"));
+    Poista1 = action("Poista1", QStringLiteral("&Poista"), "delete");
+    Poista1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Del")));
+    setHint(Poista1, QStringLiteral("Poista valittu alue"));
+    Valitsekaikki1 = action("Valitsekaikki1", QStringLiteral("&Valitse kaikki"), "selectall");
+    Valitsekaikki1->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    setHint(Valitsekaikki1, QStringLiteral("Valitse koko dokumentti"));
+
+    // Insert menu: its dialogs come with the insert commands.
+    Lishakutiedot1 = action("Lishakutiedot1", QStringLiteral("&Hakutiedot"), "meta");
+    Lishakutiedot1->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    Shkposti1 = action("Shkposti1", QStringLiteral("&Sähköposti"), "email");
+    Shkposti1->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    klo1 = action("klo1", QStringLiteral("klo"));
+    pvm1 = action("pvm1", QStringLiteral("pvm"));
+    pvmklo2 = action("pvmklo2", QStringLiteral("pvm/klo"));
+    Zentrellogo1 = action("Zentrellogo1", QStringLiteral("Made with &Zentrel - logo"), "logo");
+
+    // Search menu
+    Etsi2 = action("Etsi2", QStringLiteral("&Etsi"), "find");
+    Etsi2->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    Etsikorvaa1 = action("Etsikorvaa1", QStringLiteral("Etsi ja &korvaa"), "replace");
+    Etsikorvaa1->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+
+    // Tools menu
+    Esikatseleselaimessa1 = action("Esikatseleselaimessa1", QStringLiteral("&Esikatsele selaimessa"), "browser1");
+    Esikatseleselaimessa1->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
+    Esikatseleselaimessa1->setProperty("imageIndex", 4);
+    setHint(Esikatseleselaimessa1, QStringLiteral("Siirrä talletettu dokumentti selaimeen"));
+    Projektipuu1 = action("Projektipuu1", QStringLiteral("&Projekti-ikkuna"), "project");
+    Projektipuu1->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    Projektipuu1->setCheckable(true);
+    setHint(Projektipuu1, QStringLiteral("Projekti-ikkuna päällä/pois"));
+    Lispohja1 = action("Lispohja1", QStringLiteral("&Sivuvelho"), "wizard");
+    Lispohja1->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
+    setHint(Lispohja1, QStringLiteral("Käynnistä Sivuvelhon ohjatut toiminnot"));
+    RGBsekoitin1 = action("RGBsekoitin1", QStringLiteral("&RGB-laskuri"), "rgb");
+    RGBsekoitin1->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    setHint(RGBsekoitin1, QStringLiteral("Käynnistä RGB-laskuri"));
+    Asetukset1 = action("Asetukset1", QStringLiteral("&Asetukset"), "settings");
+    setHint(Asetukset1, QStringLiteral("Editorin asetukset"));
+
+    // Help menu
+    HelpAboutItem = action("HelpAboutItem", QStringLiteral("&Tiedot..."), "about");
+    setHint(HelpAboutItem, QStringLiteral("Tiedot Zentrel light ohjelmasta"));
+    Onlineohje1 = action("Onlineohje1", QStringLiteral("&Online ohje"), "help");
+    setHint(Onlineohje1, QStringLiteral("Avaa esikatselun selaimeen online ohje"));
+    Linkit1 = action("Linkit1", QStringLiteral("&Linkkilista"), "web");
+    Kotisivu1 = action("Kotisivu1", QStringLiteral("&Zentrel light kotisivu"), "home");
+    setHint(Kotisivu1, QStringLiteral("Avaa esikatselun selaimeen Zentrel light kotisivu"));
+
+    // View menu; its function keys work anywhere in the main window.
+    N14 = action("N14", QStringLiteral("&Editointi"), "editpage");
+    N14->setShortcut(Qt::Key_F10);
+    N21 = action("N21", QStringLiteral("E&sikatselu"), "previewpage");
+    N21->setShortcut(Qt::Key_F11);
+    N31 = action("N31", QStringLiteral("&Pikaohje"), "quickhelp");
+    N31->setShortcut(Qt::Key_F12);
+    Onlineohje2 = action("Onlineohje2", QStringLiteral("&Online ohje"), "help");
+    Onlineohje2->setShortcut(Qt::Key_F1);
+    Tykalupalkinasetukset1 = action("Tykalupalkinasetukset1", QStringLiteral("&Työkalupalkki"), "toolbar");
+    Tykalupalkinasetukset1->setShortcut(Qt::Key_F2);
+    Projektiikkuna1 = action("Projektiikkuna1", QStringLiteral("Tagipal&kki"), "tagbar");
+    Projektiikkuna1->setShortcut(Qt::Key_F3);
+    Tiedostonhallinta1 = action("Tiedostonhallinta1", QStringLiteral("Tie&dostonhallinta"), "filemanager");
+    Tiedostonhallinta1->setShortcut(Qt::Key_F4);
+    Tagipaneli1 = action("Tagipaneli1", QStringLiteral("T&agipaneli"), "tagpanel");
+    Tagipaneli1->setShortcut(Qt::Key_F5);
+    Tilapaneli1 = action("Tilapaneli1", QStringLiteral("Tilapa&neli"), "statusbar");
+    Tilapaneli1->setShortcut(Qt::Key_F6);
+    Fontinasetukset1 = action("Fontinasetukset1", QStringLiteral("&Fontti"), "font");
+    Fontinasetukset1->setShortcut(Qt::Key_F7);
+    Vri1 = action("Vri1", QStringLiteral("&Väri"), "colour");
+    Vri1->setShortcut(Qt::Key_F8);
+    Projektinpivitys1 = action("Projektinpivitys1", QStringLiteral("Proje&ktin päivitys"), "refresh");
+    Projektinpivitys1->setShortcut(Qt::Key_F9);
+
+    // Tab strip menu
+    Uusityhjsivu1 = action("Uusityhjsivu1", QStringLiteral("&Uusi tyhjä sivu"), "new");
+    UusiHTMLdokumentti2 = action("UusiHTMLdokumentti2", QStringLiteral("Uusi &HTML-dokumentti"), "newhtml");
+    Avaa2 = action("Avaa2", QStringLiteral("&Avaa..."), "open");
+    Sulje1 = action("Sulje1", QStringLiteral("S&ulje"), "close");
+    Seuraava1 = action("Seuraava1", QStringLiteral("&Seuraava"), "next");
+    Edellinen1 = action("Edellinen1", QStringLiteral("&Edellinen"), "previous");
+    Ensimminen1 = action("Ensimminen1", QStringLiteral("E&nsimmäinen"), "first");
+    Viimeinen1 = action("Viimeinen1", QStringLiteral("&Viimeinen"), "last");
+
+    // Editor menu
+    Kumoa1 = action("Kumoa1", QStringLiteral("&Kumoa"), "undo");
+    Leikkaa1 = action("Leikkaa1", QStringLiteral("&Leikkaa"), "cut");
+    Kopioi1 = action("Kopioi1", QStringLiteral("&Kopioi"), "copy");
+    iit1 = action("iit1", QStringLiteral("&Liitä"), "paste");
+    Poista2 = action("Poista2", QStringLiteral("&Poista"), "delete");
+    Valitsekaikki2 = action("Valitsekaikki2", QStringLiteral("&Valitse kaikki"), "selectall");
+
+    // Drop-downs of the new and preview buttons
+    Uusityhjdokumentti1 = action("Uusityhjdokumentti1", QStringLiteral("&Uusi tyhjä sivu"), "new");
+    Uusityhjdokumentti1->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    Uusityhjdokumentti1->setShortcutContext(Qt::WidgetShortcut); // shortcut text only
+    UusiHTMLdokumentti3 = action("UusiHTMLdokumentti3", QStringLiteral("Uusi &HTML-dokumentti"), "newhtml");
+    UusiHTMLdokumentti3->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    UusiHTMLdokumentti3->setShortcutContext(Qt::WidgetShortcut);
+    InternetExplorer1 = action("InternetExplorer1", QStringLiteral("Oletusselain"), "browser1");
+    NetscapeNavigator1 = action("NetscapeNavigator1", QStringLiteral("Chromium"), "browser2");
+
+    // Toolbar buttons: the large bar, then the small one.
+    struct B { QAction **slot; const char *name; const char *icon; const char *hint; };
+    const B large[] = {
+        {&ToolButton1, "ToolButton1", "new", "Uusi|Uusi dokumentti"},
+        {&ToolButton2, "ToolButton2", "open", "Avaa|Avaa tiedosto"},
+        {&ToolButton3, "ToolButton3", "close", "Sulje|Sulje tiedosto"},
+        {&ToolButton4, "ToolButton4", "save", "Tallenna|Tallenna tiedosto"},
+        {&ToolButton5, "ToolButton5", "print", "Tulosta|Tulosta dokumentti"},
+        {&ToolButton7, "ToolButton7", "undo", "Kumoa|Peru viimeisin toimenpide"},
+        {&ToolButton8, "ToolButton8", "cut", "Leikkaa|Leikkaa alue"},
+        {&ToolButton9, "ToolButton9", "copy", "Kopioi|Kopioi valittu alue leikepöydälle"},
+        {&ToolButton10, "ToolButton10", "paste", "Liitä|Liitä dokumenttiin"},
+        {&ToolButton64, "ToolButton64", "find", "Etsi|Etsi dokumentista"},
+        {&ToolButton65, "ToolButton65", "replace", "Etsi ja korvaa|Etsi ja korvaa dokumentista"},
+        {&ToolButton12, "ToolButton12", "wizard", "Sivuvelho|Sivuvelho"},
+        {&ToolButton13, "ToolButton13", "project", "Projekti-ikkuna|Näytä projekti-ikkuna"},
+        {&ToolButton14, "ToolButton14", "rgb", "RGB-laskuri|RGB-laskuri"},
+        {&ToolButton15, "ToolButton15", "meta", "Hakutiedot|Lisää dokumenttiin hakutiedot"},
+        {&ToolButton17, "ToolButton17", "browser1", "Esikatsele selaimessa|Esikatsele valitsemassasi selaimessa"},
+        {&ToolButton19, "ToolButton19", "exit", "Lopeta|Sulje ohjelma"},
+    };
+    const B small[] = {
+        {&ToolButton20, "ToolButton20", "new", "Uusi|Uusi dokumentti"},
+        {&ToolButton21, "ToolButton21", "open", "Avaa|Avaa tiedosto"},
+        {&ToolButton22, "ToolButton22", "close", "Sulje|Sulje tiedosto"},
+        {&ToolButton23, "ToolButton23", "save", "Tallenna|Tallenna tiedosto"},
+        {&ToolButton24, "ToolButton24", "print", "Tulosta|Tulosta dokumentti"},
+        {&ToolButton26, "ToolButton26", "undo", "Kumoa|Peru viimeisin toimenpide"},
+        {&ToolButton27, "ToolButton27", "cut", "Leikkaa|Leikkaa alue"},
+        {&ToolButton28, "ToolButton28", "copy", "Kopioi|Kopioi valittu alue leikepöydälle"},
+        {&ToolButton29, "ToolButton29", "paste", "Liitä|Liitä dokumenttiin"},
+        {&ToolButton60, "ToolButton60", "find", "Etsi|Etsi dokumentista"},
+        {&ToolButton61, "ToolButton61", "replace", "Etsi ja korvaa|Etsi ja korvaa dokumentista"},
+        {&ToolButton31, "ToolButton31", "wizard", "Sivuvelho|Sivuvelho"},
+        {&ToolButton32, "ToolButton32", "project", "Projekti-ikkuna|Näytä projekti-ikkuna"},
+        {&ToolButton33, "ToolButton33", "rgb", "RGB-laskuri|RGB-laskuri"},
+        {&ToolButton34, "ToolButton34", "meta", "Hakutiedot|Lisää dokumenttiin hakutiedot"},
+        {&ToolButton36, "ToolButton36", "browser1", "Esikatsele selaimessa|Esikatsele valitsemassasi selaimessa"},
+        {&ToolButton38, "ToolButton38", "exit", "Lopeta|Sulje ohjelma"},
+    };
+    for (const B &b : large) {
+        *b.slot = action(b.name, QString::fromUtf8(b.hint).section(QLatin1Char('|'), 0, 0), b.icon);
+        setHint(*b.slot, QString::fromUtf8(b.hint));
+    }
+    for (const B &b : small) {
+        *b.slot = action(b.name, QString::fromUtf8(b.hint).section(QLatin1Char('|'), 0, 0), b.icon);
+        setHint(*b.slot, QString::fromUtf8(b.hint));
+    }
+    ToolButton1->setProperty("imageIndex", 0);
+    ToolButton20->setProperty("imageIndex", 0);
+    ToolButton17->setProperty("imageIndex", 9);
+    ToolButton36->setProperty("imageIndex", 4);
+
+    // Commands whose windows come later stay visible but disabled until then.
+    for (QAction *a : {Lishakutiedot1, Shkposti1, klo1, pvm1, pvmklo2, Zentrellogo1, Projektipuu1,
+                       Lispohja1, RGBsekoitin1, Asetukset1, Onlineohje1, Linkit1, Kotisivu1,
+                       Onlineohje2, Projektinpivitys1, ToolButton12, ToolButton13, ToolButton14,
+                       ToolButton15, ToolButton31, ToolButton32, ToolButton33, ToolButton34})
+        a->setEnabled(false);
+}
+
+void TMainForm::buildMenus()
+{
+    QMenuBar *MainMenu = menuBar();
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+
+    FileMenu = named(MainMenu->addMenu(QStringLiteral("&Tiedosto")), "FileMenu");
+    FileMenu->addActions({FileNewItem, UusiHTMLDokumentti1, FileOpenItem, Suljedokumentti1,
+                          FileSaveItem, FileSaveAsItem});
+    FileMenu->addSeparator();
+    FileMenu->addActions({FilePrintItem, FilePrintSetupItem});
+    FileMenu->addSeparator();
+    FileMenu->addAction(FileExitItem);
+
+    EditMenu = named(MainMenu->addMenu(QStringLiteral("&Muokkaa")), "EditMenu");
+    EditMenu->addAction(EditUndoItem);
+    EditMenu->addSeparator();
+    EditMenu->addActions({EditCutItem, EditCopyItem, EditPasteItem, Poista1});
+    EditMenu->addSeparator();
+    EditMenu->addAction(Valitsekaikki1);
+
+    Lis1 = named(MainMenu->addMenu(QStringLiteral("&Lisää")), "Lis1");
+    Lis1->addActions({Lishakutiedot1, Shkposti1});
+    PvmKlo1 = named(Lis1->addMenu(icon("datetime"), QStringLiteral("&Päivämäärä/aika")), "PvmKlo1");
+    PvmKlo1->addActions({klo1, pvm1, pvmklo2});
+    PvmKlo1->menuAction()->setEnabled(false);
+    Lis1->addSeparator();
+    Lis1->addAction(Zentrellogo1);
+
+    Etsi1 = named(MainMenu->addMenu(QStringLiteral("&Etsi")), "Etsi1");
+    Etsi1->addActions({Etsi2, Etsikorvaa1});
+
+    Code1 = named(MainMenu->addMenu(QStringLiteral("T&yökalut")), "Code1");
+    Code1->addActions({Esikatseleselaimessa1, Projektipuu1, Lispohja1, RGBsekoitin1});
+    Code1->addSeparator();
+    Code1->addAction(Asetukset1);
+
+    HelpMenu = named(MainMenu->addMenu(QStringLiteral("&Ohje")), "HelpMenu");
+    HelpMenu->addAction(HelpAboutItem);
+    Internet1 = named(HelpMenu->addMenu(icon("web"), QStringLiteral("Zentrel light internetissä")), "Internet1");
+    Internet1->addActions({Onlineohje1, Linkit1, Kotisivu1});
+
+    // The view menu is the main window's context menu; its keys work everywhere.
+    PopupMenu5 = named(new QMenu(this), "PopupMenu5");
+    PopupMenu5->addActions({N14, N21, N31, Onlineohje2});
+    PopupMenu5->addSeparator();
+    PopupMenu5->addActions({Tykalupalkinasetukset1, Projektiikkuna1, Tiedostonhallinta1,
+                            Tagipaneli1, Tilapaneli1});
+    PopupMenu5->addSeparator();
+    PopupMenu5->addActions({Fontinasetukset1, Vri1});
+    PopupMenu5->addSeparator();
+    PopupMenu5->addAction(Projektinpivitys1);
+    addActions(PopupMenu5->actions());
+
+    PopupMenu2 = named(new QMenu(this), "PopupMenu2");
+    PopupMenu2->addActions({Uusityhjsivu1, UusiHTMLdokumentti2, Avaa2, Sulje1});
+    PopupMenu2->addSeparator();
+    PopupMenu2->addActions({Seuraava1, Edellinen1, Ensimminen1, Viimeinen1});
+
+    PopupMenu3 = named(new QMenu(this), "PopupMenu3");
+    PopupMenu3->addAction(Kumoa1);
+    PopupMenu3->addSeparator();
+    PopupMenu3->addActions({Leikkaa1, Kopioi1, iit1});
+    PopupMenu3->addSeparator();
+    PopupMenu3->addActions({Poista2, Valitsekaikki2});
+
+    PopupMenu9 = named(new QMenu(this), "PopupMenu9");
+    PopupMenu9->addActions({Uusityhjdokumentti1, UusiHTMLdokumentti3});
+
+    PopupMenu4 = named(new QMenu(this), "PopupMenu4");
+    InternetExplorer1->setCheckable(true);
+    NetscapeNavigator1->setCheckable(true);
+    InternetExplorer1->setChecked(true);
+    PopupMenu4->addActions({InternetExplorer1, NetscapeNavigator1});
+
+    // Ctrl+E opens the File menu.
+    auto *openFileMenu = new QAction(this);
+    openFileMenu->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    addAction(openFileMenu);
+    connect(openFileMenu, &QAction::triggered, this, [this] {
+        menuBar()->setActiveAction(FileMenu->menuAction());
+    });
+}
+
+void TMainForm::buildToolbars()
+{
+    auto makeBar = [this](QWidget *host, const char *name, QSize iconSize) {
+        auto *bar = named(new QToolBar(host), name);
+        bar->setIconSize(iconSize);
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        auto *l = new QHBoxLayout(host);
+        l->setContentsMargins(2, 1, 2, 1);
+        l->setSpacing(0);
+        l->addWidget(bar);
+        return bar;
+    };
+
+    Panel2 = panel(this, "Panel2");
+    Panel2->setFixedHeight(44);
+    ToolBar1 = makeBar(Panel2, "ToolBar1", QSize(28, 28));
+    Panel8 = panel(this, "Panel8");
+    ToolBar2 = makeBar(Panel8, "ToolBar2", QSize(16, 16));
+    Panel8->hide();
+
+    auto fill = [](QToolBar *bar, const QList<QAction *> &actions, bool extraSeparator) {
+        // Separators after print, paste, replace, meta information (and before exit on the
+        // small bar).
+        for (int i = 0; i < actions.size(); ++i) {
+            bar->addAction(actions[i]);
+            if (i == 4 || i == 8 || i == 10 || i == 14 || (extraSeparator && i == 15))
+                bar->addSeparator();
+        }
+    };
+    fill(ToolBar1, {ToolButton1, ToolButton2, ToolButton3, ToolButton4, ToolButton5, ToolButton7,
+                    ToolButton8, ToolButton9, ToolButton10, ToolButton64, ToolButton65,
+                    ToolButton12, ToolButton13, ToolButton14, ToolButton15, ToolButton17,
+                    ToolButton19},
+         false);
+    fill(ToolBar2, {ToolButton20, ToolButton21, ToolButton22, ToolButton23, ToolButton24,
+                    ToolButton26, ToolButton27, ToolButton28, ToolButton29, ToolButton60,
+                    ToolButton61, ToolButton31, ToolButton32, ToolButton33, ToolButton34,
+                    ToolButton36, ToolButton38},
+         true);
+    for (QToolBar *bar : {ToolBar1, ToolBar2}) {
+        for (QAction *a : bar->actions()) {
+            if (auto *b = qobject_cast<QToolButton *>(bar->widgetForAction(a))) {
+                b->setAutoRaise(true);
+                if (bar == ToolBar1)
+                    b->setFixedSize(45, 38);
+                else
+                    b->setFixedWidth(a == ToolButton20 || a == ToolButton36 ? 36 : 25);
+            }
+        }
+    }
+    for (QAction *a : {ToolButton1, ToolButton20}) {
+        auto *b = qobject_cast<QToolButton *>((a == ToolButton1 ? ToolBar1 : ToolBar2)->widgetForAction(a));
+        b->setMenu(PopupMenu9);
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    for (QAction *a : {ToolButton17, ToolButton36}) {
+        auto *b = qobject_cast<QToolButton *>((a == ToolButton17 ? ToolBar1 : ToolBar2)->widgetForAction(a));
+        b->setMenu(PopupMenu4);
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    qobject_cast<QToolButton *>(ToolBar1->widgetForAction(ToolButton1))->setFixedSize(58, 38);
+    qobject_cast<QToolButton *>(ToolBar1->widgetForAction(ToolButton17))->setFixedSize(58, 38);
+
+    // The site generator presses this hidden button to open the site it wrote.
+    Button1 = named(new QPushButton(QStringLiteral("sv"), Panel8), "Button1");
+    Button1->hide();
+
+    Panel15 = panel(this, "Panel15");
+    Panel15->setFixedHeight(28);
+    auto *tagBarLayout = new QHBoxLayout(Panel15);
+    tagBarLayout->setContentsMargins(2, 0, 2, 0);
+    tagBarLayout->setSpacing(0);
+}
+
+void TMainForm::buildWorkArea()
+{
+    WorkArea = panel(this, "WorkArea");
+    auto *h = new QHBoxLayout(WorkArea);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+
+    // File manager: the folder part, its splitter and the file part.
+    Panel1 = panel(WorkArea, "Panel1");
+    Panel1->setFixedWidth(230);
+    auto *fm = new QVBoxLayout(Panel1);
+    fm->setContentsMargins(0, 0, 0, 0);
+    fm->setSpacing(0);
+    Panel3 = panel(Panel1, "Panel3");
+    Panel3->setFixedHeight(158);
+    new QVBoxLayout(Panel3);
+    Panel3->layout()->setContentsMargins(1, 1, 1, 1);
+    Splitter2 = named(new TSplitter(Qt::Horizontal, 9, Panel1), "Splitter2");
+    Splitter2->setControl(Panel3, false);
+    Splitter2->setToolTip(QStringLiteral("Suurenna/pienennä"));
+    Splitter2->setStatusTip(QStringLiteral("Muuta tiedostonhallinnan kokoa"));
+    Panel4 = panel(Panel1, "Panel4");
+    new QVBoxLayout(Panel4);
+    Panel4->layout()->setContentsMargins(1, 1, 1, 1);
+    fm->addWidget(Panel3);
+    fm->addWidget(Splitter2);
+    fm->addWidget(Panel4, 1);
+
+    Splitter1 = named(new TSplitter(Qt::Vertical, 8, WorkArea), "Splitter1");
+    Splitter1->setControl(Panel1, false);
+    Splitter1->setMinSize(60);
+    Splitter1->setToolTip(QStringLiteral("Suurenna/pienennä"));
+    Splitter1->setStatusTip(QStringLiteral("Muuta tiedostonhallinnan kokoa"));
+
+    auto makeNarrow = [this](QWidget *parent, const char *name, QSize size, const QString &hint,
+                             const QCursor &cursor, Qt::ArrowType arrow) {
+        auto *b = named(new QToolButton(parent), name);
+        b->setFixedSize(size);
+        b->setArrowType(arrow);
+        b->setAutoRaise(false);
+        b->setIconSize(QSize(6, 6));
+        b->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+        b->setStatusTip(hint.section(QLatin1Char('|'), 1));
+        b->setCursor(cursor);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    // The four arrow cursors: up 2, down 3, right 4, left 5.
+    const QCursor yla = arrowCursor("yla", 16, 2), ala = arrowCursor("ala", 16, 29),
+                  oik = arrowCursor("oik", 29, 16), vas = arrowCursor("vas", 2, 16);
+    BitBtn1 = makeNarrow(Splitter1, "BitBtn1", QSize(8, 44),
+                         QStringLiteral("Pienennä|Pienennä tiedostonhallintaikkuna"), vas, Qt::LeftArrow);
+    BitBtn2 = makeNarrow(Splitter1, "BitBtn2", QSize(8, 44),
+                         QStringLiteral("Suurenna|Suurenna tiedostonhallintaikkuna"), oik, Qt::RightArrow);
+    BitBtn2->hide();
+    BitBtn3 = makeNarrow(Splitter2, "BitBtn3", QSize(44, 8),
+                         QStringLiteral("Pienennä|Piilota hakemistopuu"), yla, Qt::UpArrow);
+    BitBtn4 = makeNarrow(Splitter2, "BitBtn4", QSize(44, 8),
+                         QStringLiteral("Suurenna|Näytä hakemistopuu"), ala, Qt::DownArrow);
+    BitBtn4->hide();
+
+    buildCentre();
+
+    Splitter3 = named(new TSplitter(Qt::Vertical, 3, WorkArea), "Splitter3");
+    PageControl1 = named(new QTabWidget(WorkArea), "PageControl1");
+    PageControl1->setFixedWidth(160);
+    PageControl1->setMinimumWidth(100);
+    PageControl1->setUsesScrollButtons(true);
+    for (const char *page : {"Perus", "Pohjat", "Lomake", "Plus", "Kirjasto"}) {
+        auto *w = new QWidget(PageControl1);
+        w->setObjectName(QStringLiteral("TabSheet_%1").arg(QLatin1String(page)));
+        PageControl1->addTab(w, QString::fromUtf8(page));
+    }
+    Splitter3->setControl(PageControl1, true);
+    Splitter3->setMinSize(100);
+
+    h->addWidget(Panel1);
+    h->addWidget(Splitter1);
+    h->addWidget(Panel7, 1);
+    h->addWidget(Splitter3);
+    h->addWidget(PageControl1);
+}
+
+void TMainForm::buildCentre()
+{
+    Panel7 = panel(WorkArea, "Panel7");
+    auto *v = new QVBoxLayout(Panel7);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+
+    Pagecontrol2 = named(new QTabWidget(Panel7), "Pagecontrol2");
+    Pagecontrol2->setDocumentMode(true);
+
+    // Page 0: the editor.
+    TabSheet5 = panel(Pagecontrol2, "TabSheet5");
+    auto *l5 = new QVBoxLayout(TabSheet5);
+    l5->setContentsMargins(0, 0, 0, 0);
+    ColorMemo1 = nullptr;
+    ColorMemo1 = named(new TColorMemo(TabSheet5), "ColorMemo1");
+    ColorMemo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    QFont editorFont(QStringLiteral("DejaVu Sans Mono"));
+    editorFont.setPointSize(10);
+    ColorMemo1->setFont(editorFont);
+    l5->addWidget(ColorMemo1);
+    Pagecontrol2->addTab(TabSheet5, icon("editpage"), QStringLiteral("Editointi (F10)"));
+
+    // Page 1: the preview.
+    TabSheet6 = panel(Pagecontrol2, "TabSheet6");
+    auto *l6 = new QVBoxLayout(TabSheet6);
+    l6->setContentsMargins(0, 0, 0, 0);
+    PreviewStack = named(new QStackedWidget(TabSheet6), "PreviewStack");
+    Panel9 = panel(PreviewStack, "Panel9");
+    auto *p9 = new QVBoxLayout(Panel9);
+    p9->setContentsMargins(2, 2, 2, 2);
+    auto *addressRow = new QHBoxLayout;
+    addressRow->addWidget(new QLabel(QStringLiteral("Osoite:"), Panel9));
+    Edit1 = named(new QLineEdit(Panel9), "Edit1");
+    addressRow->addWidget(Edit1, 1);
+    p9->addLayout(addressRow);
+    auto *line = new QFrame(Panel9);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    p9->addWidget(line);
+    p9->addStretch(1);
+    auto *noDocument = named(new QLabel(QStringLiteral("Ei valittua/tallennettua dokumenttia."), PreviewStack), "NoDocumentLabel");
+    noDocument->setAlignment(Qt::AlignCenter);
+    PreviewStack->addWidget(Panel9);
+    PreviewStack->addWidget(noDocument);
+    PreviewStack->setCurrentWidget(noDocument);
+    l6->addWidget(PreviewStack);
+    Pagecontrol2->addTab(TabSheet6, icon("previewpage"), QStringLiteral("Esikatselu (F11)"));
+
+    // Page 2: the quick help.
+    TabSheet7 = panel(Pagecontrol2, "TabSheet7");
+    auto *l7 = new QVBoxLayout(TabSheet7);
+    l7->setContentsMargins(0, 0, 0, 0);
+    l7->setSpacing(0);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(2, 2, 2, 2);
+    auto makeButton = [this](const char *name, const QString &caption, const char *iconName,
+                             const QString &hint) {
+        auto *b = named(new QToolButton(TabSheet7), name);
+        b->setText(caption);
+        b->setIcon(icon(iconName));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAutoRaise(true);
+        b->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+        b->setStatusTip(hint.section(QLatin1Char('|'), 1));
+        return b;
+    };
+    SpeedButton6 = makeButton("SpeedButton6", QStringLiteral("&Fontti"), "font",
+                              QStringLiteral("Fontin ominaisuudet|Fontin ominaisuudet"));
+    SpeedButton7 = makeButton("SpeedButton7", QStringLiteral("Taustan &väri"), "colour",
+                              QStringLiteral("Taustaväri|Vaihda taustaväriä"));
+    BitBtn5 = makeButton("BitBtn5", QStringLiteral("&Tulosta"), "print",
+                         QStringLiteral("Tulosta|Tulosta pikaohje"));
+    buttons->addWidget(SpeedButton6);
+    buttons->addWidget(SpeedButton7);
+    buttons->addWidget(BitBtn5);
+    buttons->addStretch(1);
+    l7->addLayout(buttons);
+    RichEdit2 = named(new QPlainTextEdit(TabSheet7), "RichEdit2");
+    RichEdit2->setReadOnly(true);
+    RichEdit2->setPlainText(QuickHelp::text());
+    QPalette pal = RichEdit2->palette();
+    pal.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    pal.setColor(QPalette::Text, Qt::black);
+    RichEdit2->setPalette(pal);
+    l7->addWidget(RichEdit2, 1);
+    Pagecontrol2->addTab(TabSheet7, icon("quickhelp"), QStringLiteral("Pikaohje (F12)"));
+
+    v->addWidget(Pagecontrol2, 1);
+
+    TabSet1 = named(new QTabBar(Panel7), "TabSet1");
+    TabSet1->setShape(QTabBar::RoundedSouth);
+    TabSet1->setExpanding(false);
+    TabSet1->setUsesScrollButtons(true);
+    TabSet1->setDrawBase(true);
+    TabSet1->setDocumentMode(true);
+    TabSet1->setToolTip(QStringLiteral("Dokumentit"));
+    TabSet1->setContextMenuPolicy(Qt::CustomContextMenu);
+    TabSet1->setAutoFillBackground(true);
+    QPalette tp = TabSet1->palette();
+    tp.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    TabSet1->setPalette(tp);
+    v->addWidget(TabSet1);
+}
+
+void TMainForm::buildStatusBar()
+{
+    StatusBar1 = named(new QStatusBar(this), "StatusBar1");
+    StatusBar1->setSizeGripEnabled(true);
+    StatusPanel0 = named(new QLabel(StatusBar1), "StatusPanel0");
+    StatusPanel0->setFixedWidth(400);
+    StatusPanel1 = named(new QLabel(StatusBar1), "StatusPanel1");
+    StatusPanel1->setFixedWidth(150);
+    StatusBar1->addWidget(StatusPanel0);
+    StatusBar1->addWidget(StatusPanel1);
+    setStatusBar(StatusBar1);
+}
+
+bool TMainForm::event(QEvent *e)
+{
+    // Long hints go to the first status panel.
+    if (e->type() == QEvent::StatusTip) {
+        StatusPanel0->setText(static_cast<QStatusTipEvent *>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
 }

@@ -1,16 +1,274 @@
 #pragma once
+// The main window: toolbars, tag bar, file manager, the editor with its document tabs,
+// the tag panel and the status bar, with the file, editing and view commands.
+#include "app/documenttable.h"
+#include "app/editorops.h"
+#include "app/prompts.h"
+#include "app/textsearch.h"
+
 #include <QMainWindow>
+#include <memory>
 
 class AppWindows;
+class Prompts;
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPrinter;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QPushButton;
+class QLineEdit;
 class TColorMemo;
+class TSplitter;
+class TFindDialog;
+class TReplaceDialog;
 
 class TMainForm : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit TMainForm(AppWindows &windows);
+    ~TMainForm() override;
+
+    AppWindows &windows() const { return m_windows; }
+    Prompts &prompts() const;
+
+    // ---- regions (top to bottom, left to right)
+    QWidget *Panel2;            // large toolbar panel
+    QToolBar *ToolBar1;
+    QWidget *Panel8;            // small toolbar panel
+    QToolBar *ToolBar2;
+    QPushButton *Button1;       // hidden "sv": opens a generated site
+    QWidget *Panel15;           // tag bar panel
+    QWidget *WorkArea;
+    QWidget *Panel1;            // file manager
+    QWidget *Panel3;            // its folder part
+    TSplitter *Splitter2;
+    QWidget *Panel4;            // its file part
+    TSplitter *Splitter1;
+    QToolButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4;
+    QWidget *Panel7;            // centre
+    QTabWidget *Pagecontrol2;
+    QWidget *TabSheet5, *TabSheet6, *TabSheet7;
     TColorMemo *ColorMemo1;
+    QTabBar *TabSet1;
+    TSplitter *Splitter3;
+    QTabWidget *PageControl1;   // tag panel
+    QStatusBar *StatusBar1;
+    QLabel *StatusPanel0, *StatusPanel1;
+    // preview page
+    QStackedWidget *PreviewStack;
+    QWidget *Panel9;
+    QLineEdit *Edit1;           // address field
+    // quick-help page
+    QToolButton *SpeedButton6, *SpeedButton7, *BitBtn5;
+    QPlainTextEdit *RichEdit2;
+
+    // ---- menus and commands
+    QMenu *FileMenu, *EditMenu, *Lis1, *PvmKlo1, *Etsi1, *Code1, *HelpMenu, *Internet1;
+    QAction *FileNewItem, *UusiHTMLDokumentti1, *FileOpenItem, *Suljedokumentti1, *FileSaveItem,
+        *FileSaveAsItem, *FilePrintItem, *FilePrintSetupItem, *FileExitItem;
+    QAction *EditUndoItem, *EditCutItem, *EditCopyItem, *EditPasteItem, *Poista1, *Valitsekaikki1;
+    QAction *Lishakutiedot1, *Shkposti1, *klo1, *pvm1, *pvmklo2, *Zentrellogo1;
+    QAction *Etsi2, *Etsikorvaa1;
+    QAction *Esikatseleselaimessa1, *Projektipuu1, *Lispohja1, *RGBsekoitin1, *Asetukset1;
+    QAction *HelpAboutItem, *Onlineohje1, *Linkit1, *Kotisivu1;
+    // view menu
+    QMenu *PopupMenu5;
+    QAction *N14, *N21, *N31, *Onlineohje2, *Tykalupalkinasetukset1, *Projektiikkuna1,
+        *Tiedostonhallinta1, *Tagipaneli1, *Tilapaneli1, *Fontinasetukset1, *Vri1,
+        *Projektinpivitys1;
+    // tab strip menu
+    QMenu *PopupMenu2;
+    QAction *Uusityhjsivu1, *UusiHTMLdokumentti2, *Avaa2, *Sulje1, *Seuraava1, *Edellinen1,
+        *Ensimminen1, *Viimeinen1;
+    // editor menu
+    QMenu *PopupMenu3;
+    QAction *Kumoa1, *Leikkaa1, *Kopioi1, *iit1, *Poista2, *Valitsekaikki2;
+    // new-document and browser drop-downs
+    QMenu *PopupMenu9;
+    QAction *Uusityhjdokumentti1, *UusiHTMLdokumentti3;
+    QMenu *PopupMenu4;
+    QAction *InternetExplorer1, *NetscapeNavigator1;
+    // toolbar buttons (large, small)
+    QAction *ToolButton1, *ToolButton2, *ToolButton3, *ToolButton4, *ToolButton5, *ToolButton7,
+        *ToolButton8, *ToolButton9, *ToolButton10, *ToolButton64, *ToolButton65, *ToolButton12,
+        *ToolButton13, *ToolButton14, *ToolButton15, *ToolButton17, *ToolButton19;
+    QAction *ToolButton20, *ToolButton21, *ToolButton22, *ToolButton23, *ToolButton24,
+        *ToolButton26, *ToolButton27, *ToolButton28, *ToolButton29, *ToolButton60, *ToolButton61,
+        *ToolButton31, *ToolButton32, *ToolButton33, *ToolButton34, *ToolButton36, *ToolButton38;
+
+    // ---- the document table
+    DocumentTable Documents;
+    EditorOps editor() const;
+    int CurrentSlot() const;
+    int tabCount() const;
+    // Open-files row of slot i (the path as the user gave it).
+    QString openFilesRow(int i) const;
+    void setOpenFilesRow(int i, const QString &path);
+    QString CurrentRow() const { return openFilesRow(CurrentSlot()); }
+    void SetDocumentName(const QString &path);
+    void MarkModified();
+    void setCurrentTab(int index);
+
+    // ---- file commands
+    bool NewDocument();
+    bool NewHtmlDocument();
+    bool LoadDocument(const QString &path);
+    bool WriteDocument(int slot);
+    void OpenWithDialog();
+    void OpenSelectedFile(const QString &selectedFile);
+    void OpenSelectedFileInNewTab(const QString &selectedFile);
+    void SaveDocument();
+    void SaveDocumentAs();
+    void PrintDocument();
+    void PrintSetup();
+    void OpenGeneratedSite(const QString &folder);
+    // The folder of a generated site; set by the site generator before it presses Button1.
+    QString generatedSiteFolder;
+    void RefreshFileMenu();
+    void RefreshEditMenu();
+    Prompts::FileDialog OpenDialog, SaveDialog;
+    QPrinter *printer();
+
+    // ---- documents and tabs
+    void Suljedokumentti1Click();
+    void TabSet1Change(int oldIndex);
+    void TabSet1Click();
+    void Seuraava1Click();
+    void Edellinen1Click();
+    void Ensimminen1Click();
+    void Viimeinen1Click();
+
+    // ---- editing, search, status
+    void Undo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void Delete();
+    void SelectAll();
+    void EnableCutCopy(bool enabled);
+    void ShowFind();
+    void ShowReplace();
+    // The find and replace requests; return whether a match was selected or replaced.
+    bool FindNext(const QString &what);
+    bool ReplaceFirst(const QString &what, const QString &with);
+    int ReplaceAll(const QString &what, const QString &with);
+    void ShowCaretPosition();
+    TFindDialog *FindDialog2;
+    TReplaceDialog *ReplaceDialog1;
+
+    // ---- regions: the switches that F2 to F8 and the settings drive
+    enum class ToolbarState { None = 0, Small = 1, Large = 2, Both = 3 };
+    ToolbarState toolbarState() const;
+    void setToolbarState(ToolbarState state);
+    // Each switch returns its status text ("Tagipalkki päällä" and so on).
+    QString ToolbarCycle();
+    QString ToggleTagBar();
+    QString ToggleFileManager();
+    QString ToggleTagPanel();
+    QString ToggleStatusBar();
+    void setTagBarVisible(bool on);
+    void setFileManagerVisible(bool on);
+    void setTagPanelVisible(bool on);
+    void setStatusBarVisible(bool on);
+    bool fileManagerVisible() const;
+    void ChooseEditorFont();
+    void ChooseEditorBackground();
+    void setEditorFont(const QFont &font, const QColor &colour);
+    void setEditorBackground(const QColor &colour);
+    QColor editorBackground() const;
+    QColor editorTextColour() const;
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void alignSplitterButtons();
+    void ResizeAddressField();
+    void ShowPage(int index);
+
+    // ---- browsers
+    struct Browser { QString name; QString program; };
+    Browser browsers[2];
+    // 0 none, 1 or 2.
+    int chosenBrowser() const { return m_chosenBrowser; }
+    void chooseBrowser(int which);
+    void setBrowserName(int which, const QString &name);
+    void StartBrowser(const QString &path);
+
+    // ---- key handling in the editor
+    void ColorMemo1KeyDown(QKeyEvent *event, bool *handled);
+    void ColorMemo1KeyUp(QKeyEvent *event);
+
+    void RefreshPreviewPage();
+    // The settings dialog takes over F2 to F8 (it records their state for the settings).
+    void takeOverViewSwitches() { m_switchesTakenOver = true; }
+
+signals:
+    // F2 to F8 were pressed (the key number).
+    void viewSwitch(int functionKey);
+    // A key went down in the editor, after the window's own handling (for the tag keys).
+    void editorKeyDown(QKeyEvent *event, bool *handled);
+    void settingsSaveRequested();
+    void documentSaved(const QString &path);
+    void previewBeforeOpenCloseRequested();
+    void generatedSiteOpened(const QString &indexPath);
+    void previewRequested(const QString &path);
+    void editorFontChanged(const QFont &font, const QColor &colour);
+    void editorBackgroundChanged(const QColor &colour);
+    void fileManagerResized();
+    void tagPanelResized();
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
+    // The close request; returns whether the window may close.
+    bool FormCloseQuery();
 
 private:
+    void buildActions();
+    void buildMenus();
+    void buildToolbars();
+    void buildWorkArea();
+    void buildCentre();
+    void buildStatusBar();
+    void connectCommands();
+    QAction *action(const char *name, const QString &caption, const char *icon = nullptr);
+    void setHint(QAction *a, const QString &hint);
+    QTextDocument *newTextDocument();
+    void enterTab(int index);
+    void leaveTab(int index);
+    void removeLastTab();
+    void EditorChanged();
+    void updateWindowCaption();
+    void updateCloseCaption();
+    void printText(const QString &text, const QFont &font);
+    bool confirmOpenOverModified();
+    void newButtonPressed();
+    void setNewKind(bool html);
+    void editorMenuAboutToShow();
+    void tabMenuAboutToShow();
+    void showEditorContextMenu(const QPoint &pos);
+    void quickHelpFont();
+    void quickHelpBackground();
+    void quickHelpPrint();
+
     AppWindows &m_windows;
+    int m_currentTab = 0;
+    bool m_switching = false;
+    bool m_captionFollowsDocument = false;
+    bool m_switchesTakenOver = false;
+    int m_chosenBrowser = 1;
+    TextSearch m_search;
+    std::unique_ptr<QPrinter> m_printer;
 };

@@ -1,0 +1,11 @@
+#include "app/documenttable.h"
+
+QString DocumentTable::tabCaption(const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName == Untitled)
+        return Untitled;
+    QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1).left(20);
+    if (!name.isEmpty() && name.at(0) >= QLatin1Char('a') && name.at(0) <= QLatin1Char('z'))
+        name[0] = name.at(0).toUpper();
+    return name;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The table of open documents: 100 slots, slot i belongs to tab i.
+#include "app/documentfile.h"
+
+#include <QString>
+#include <array>
+
+class QTextDocument;
+
+struct DocumentSlot {
+    QString FileName;           // lower-cased full path, "Nimetön", or empty when free
+    bool Modified = false;
+    QTextDocument *Lines = nullptr;   // the document's text; owned by the window
+    DocumentFile::Encoding encoding = DocumentFile::Encoding::Utf8;
+};
+
+class DocumentTable
+{
+public:
+    static constexpr int Size = 100;
+    static inline const QString Untitled = QStringLiteral("Nimetön");
+
+    DocumentSlot &operator[](int i) { return m_slots[size_t(i)]; }
+    const DocumentSlot &operator[](int i) const { return m_slots[size_t(i)]; }
+
+    std::array<int, Size> CaretPositions{};
+    std::array<int, Size> TopLines{};
+
+    // Tab caption: the file name part of the lower-cased path, cut to 20 characters,
+    // with a first letter a to z made upper case.
+    static QString tabCaption(const QString &fileName);
+
+private:
+    std::array<DocumentSlot, Size> m_slots;
+};

@@ -1,0 +1,673 @@
+// Wiring of the main window's commands; editing, search, status, keys and the regions.
+#include "app/tmainform.h"
+
+#include "app/appservices.h"
+#include "app/appwindows.h"
+#include "app/taboutbox.h"
+#include "app/textpositions.h"
+#include "app/tfinddialog.h"
+#include "controls/tsplitter.h"
+#include "editor/tcolormemo.h"
+#include "project/tprojekti.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+
+void TMainForm::connectCommands()
+{
+    auto on = [this](QAction *a, void (TMainForm::*fn)()) {
+        connect(a, &QAction::triggered, this, fn);
+    };
+    // File
+    for (QAction *a : {FileNewItem, Uusityhjsivu1})
+        connect(a, &QAction::triggered, this, [this] { NewDocument(); });
+    for (QAction *a : {UusiHTMLDokumentti1, UusiHTMLdokumentti2})
+        connect(a, &QAction::triggered, this, [this] { NewHtmlDocument(); });
+    for (QAction *a : {ToolButton1, ToolButton20})
+        on(a, &TMainForm::newButtonPressed);
+    connect(Uusityhjdokumentti1, &QAction::triggered, this, [this] { setNewKind(false); });
+    connect(UusiHTMLdokumentti3, &QAction::triggered, this, [this] { setNewKind(true); });
+    for (QAction *a : {FileOpenItem, ToolButton2, ToolButton21, Avaa2})
+        on(a, &TMainForm::OpenWithDialog);
+    for (QAction *a : {Suljedokumentti1, ToolButton3, ToolButton22, Sulje1})
+        on(a, &TMainForm::Suljedokumentti1Click);
+    for (QAction *a : {FileSaveItem, ToolButton4, ToolButton23})
+        on(a, &TMainForm::SaveDocument);
+    on(FileSaveAsItem, &TMainForm::SaveDocumentAs);
+    for (QAction *a : {FilePrintItem, ToolButton5, ToolButton24})
+        on(a, &TMainForm::PrintDocument);
+    on(FilePrintSetupItem, &TMainForm::PrintSetup);
+    for (QAction *a : {FileExitItem, ToolButton19, ToolButton38})
+        connect(a, &QAction::triggered, this, &QWidget::close);
+    connect(Button1, &QPushButton::clicked, this, [this] { OpenGeneratedSite(generatedSiteFolder); });
+    connect(FileMenu, &QMenu::aboutToShow, this, &TMainForm::RefreshFileMenu);
+
+    // Edit
+    for (QAction *a : {EditUndoItem, ToolButton7, ToolButton26, Kumoa1})
+        on(a, &TMainForm::Undo);
+    for (QAction *a : {EditCutItem, ToolButton8, ToolButton27, Leikkaa1})
+        on(a, &TMainForm::Cut);
+    for (QAction *a : {EditCopyItem, ToolButton9, ToolButton28, Kopioi1})
+        on(a, &TMainForm::Copy);
+    for (QAction *a : {EditPasteItem, ToolButton10, ToolButton29, iit1})
+        on(a, &TMainForm::Paste);
+    for (QAction *a : {Poista1, Poista2})
+        on(a, &TMainForm::Delete);
+    for (QAction *a : {Valitsekaikki1, Valitsekaikki2})
+        on(a, &TMainForm::SelectAll);
+    connect(EditMenu, &QMenu::aboutToShow, this, &TMainForm::RefreshEditMenu);
+    connect(PopupMenu3, &QMenu::aboutToShow, this, &TMainForm::editorMenuAboutToShow);
+    connect(ColorMemo1, &QWidget::customContextMenuRequested, this, &TMainForm::showEditorContextMenu);
+
+    // Search
+    for (QAction *a : {Etsi2, ToolButton64, ToolButton60})
+        on(a, &TMainForm::ShowFind);
+    for (QAction *a : {Etsikorvaa1, ToolButton65, ToolButton61})
+        on(a, &TMainForm::ShowReplace);
+    connect(FindDialog2, &TFindDialog::findNext, this, &TMainForm::FindNext);
+    connect(ReplaceDialog1, &TReplaceDialog::findNext, this, &TMainForm::FindNext);
+    connect(ReplaceDialog1, &TReplaceDialog::replace, this, &TMainForm::ReplaceFirst);
+    connect(ReplaceDialog1, &TReplaceDialog::replaceAll, this, &TMainForm::ReplaceAll);
+
+    // Browsers
+    for (QAction *a : {Esikatseleselaimessa1, ToolButton17, ToolButton36})
+        connect(a, &QAction::triggered, this, [this] { StartBrowser(CurrentRow()); });
+    connect(InternetExplorer1, &QAction::triggered, this, [this] { chooseBrowser(1); });
+    connect(NetscapeNavigator1, &QAction::triggered, this, [this] { chooseBrowser(2); });
+    browsers[0] = {QStringLiteral("Oletusselain"), QStringLiteral("/usr/bin/xdg-open")};
+    browsers[1] = {QStringLiteral("Chromium"), QStringLiteral("/usr/bin/chromium")};
+
+    // Help
+    connect(HelpAboutItem, &QAction::triggered, this, [this] {
+        if (m_windows.AboutBox)
+            m_windows.AboutBox->exec();
+    });
+
+    // View keys
+    connect(N14, &QAction::triggered, this, [this] { ShowPage(0); });
+    connect(N21, &QAction::triggered, this, [this] { ShowPage(1); });
+    connect(N31, &QAction::triggered, this, [this] { ShowPage(2); });
+    connect(Tykalupalkinasetukset1, &QAction::triggered, this, [this] { emit viewSwitch(2); });
+    connect(Projektiikkuna1, &QAction::triggered, this, [this] { emit viewSwitch(3); });
+    connect(Tiedostonhallinta1, &QAction::triggered, this, [this] { emit viewSwitch(4); });
+    connect(Tagipaneli1, &QAction::triggered, this, [this] { emit viewSwitch(5); });
+    connect(Tilapaneli1, &QAction::triggered, this, [this] { emit viewSwitch(6); });
+    connect(Fontinasetukset1, &QAction::triggered, this, [this] { emit viewSwitch(7); });
+    connect(Vri1, &QAction::triggered, this, [this] { emit viewSwitch(8); });
+    // Until the settings dialog takes the switches over, they act on this window alone.
+    connect(this, &TMainForm::viewSwitch, this, [this](int key) {
+        if (m_switchesTakenOver)
+            return;
+        switch (key) {
+        case 2: ToolbarCycle(); break;
+        case 3: ToggleTagBar(); break;
+        case 4: ToggleFileManager(); break;
+        case 5: ToggleTagPanel(); break;
+        case 6: ToggleStatusBar(); break;
+        case 7: ChooseEditorFont(); break;
+        case 8: ChooseEditorBackground(); break;
+        }
+    });
+
+    // Tabs
+    connect(TabSet1, &QTabBar::currentChanged, this, [this](int index) {
+        if (m_switching || index < 0)
+            return;
+        TabSet1Change(m_currentTab);
+        TabSet1Click();
+    });
+    connect(TabSet1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        PopupMenu2->popup(TabSet1->mapToGlobal(p));
+    });
+    connect(PopupMenu2, &QMenu::aboutToShow, this, &TMainForm::tabMenuAboutToShow);
+    on(Seuraava1, &TMainForm::Seuraava1Click);
+    on(Edellinen1, &TMainForm::Edellinen1Click);
+    on(Ensimminen1, &TMainForm::Ensimminen1Click);
+    on(Viimeinen1, &TMainForm::Viimeinen1Click);
+    if (m_windows.Projekti) {
+        QListWidget *list = m_windows.Projekti->ListBox4;
+        connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem *item) {
+            int row = list->row(item);
+            if (row < tabCount())
+                setCurrentTab(row);
+        });
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint &p) {
+            PopupMenu2->popup(list->viewport()->mapToGlobal(p));
+        });
+    }
+
+    // Editor
+    connect(ColorMemo1, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_switching)
+            EditorChanged();
+    });
+    connect(ColorMemo1, &TColorMemo::keyDown, this, &TMainForm::ColorMemo1KeyDown);
+    connect(ColorMemo1, &TColorMemo::keyUp, this, &TMainForm::ColorMemo1KeyUp);
+    connect(ColorMemo1, &TColorMemo::mouseMoved, this, [this] {
+        EnableCutCopy(ColorMemo1->textCursor().hasSelection());
+    });
+    connect(ColorMemo1, &TColorMemo::mousePressed, this, [this] {
+        ColorMemo1->viewport()->setCursor(Qt::IBeamCursor);
+    });
+    connect(ColorMemo1, &TColorMemo::focusLost, this, [this] {
+        ColorMemo1->viewport()->setCursor(Qt::ArrowCursor);
+    });
+    connect(ColorMemo1, &TColorMemo::vScrolled, this, [this](int top) {
+        if (!m_switching)
+            Documents.TopLines[size_t(CurrentSlot())] = top;
+    });
+
+    // Layout
+    connect(BitBtn1, &QToolButton::clicked, this, &TMainForm::BitBtn1Click);
+    connect(BitBtn2, &QToolButton::clicked, this, &TMainForm::BitBtn2Click);
+    connect(BitBtn3, &QToolButton::clicked, this, &TMainForm::BitBtn3Click);
+    connect(BitBtn4, &QToolButton::clicked, this, &TMainForm::BitBtn4Click);
+    connect(Splitter1, &TSplitter::moved, this, &TMainForm::alignSplitterButtons);
+    connect(Splitter2, &TSplitter::moved, this, &TMainForm::alignSplitterButtons);
+    connect(Pagecontrol2, &QTabWidget::currentChanged, this, [this](int) { RefreshPreviewPage(); });
+    Splitter1->installEventFilter(this);
+    Splitter2->installEventFilter(this);
+    PageControl1->installEventFilter(this);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        PopupMenu5->popup(mapToGlobal(p));
+    });
+
+    // Quick help
+    connect(SpeedButton6, &QToolButton::clicked, this, &TMainForm::quickHelpFont);
+    connect(SpeedButton7, &QToolButton::clicked, this, &TMainForm::quickHelpBackground);
+    connect(BitBtn5, &QToolButton::clicked, this, &TMainForm::quickHelpPrint);
+}
+
+// ---------------------------------------------------------------- editing
+
+void TMainForm::Undo()
+{
+    ColorMemo1->undo();
+}
+
+void TMainForm::Cut()
+{
+    ColorMemo1->cut();
+}
+
+void TMainForm::Copy()
+{
+    ColorMemo1->copy();
+}
+
+void TMainForm::Paste()
+{
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return;
+    editor().setSelText(data->text());
+}
+
+void TMainForm::Delete()
+{
+    editor().setSelText(QString());
+}
+
+void TMainForm::SelectAll()
+{
+    ColorMemo1->selectAll();
+    for (QAction *a : {ToolButton8, ToolButton9, ToolButton27, ToolButton28})
+        a->setEnabled(true);
+}
+
+void TMainForm::EnableCutCopy(bool enabled)
+{
+    for (QAction *a : {EditCutItem, EditCopyItem, ToolButton8, ToolButton9, ToolButton27, ToolButton28})
+        a->setEnabled(enabled);
+}
+
+void TMainForm::RefreshEditMenu()
+{
+    for (QAction *a : EditMenu->actions())
+        a->setEnabled(true);
+    EnableCutCopy(ColorMemo1->textCursor().hasSelection());
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    EditPasteItem->setEnabled(data && data->hasText());
+}
+
+void TMainForm::editorMenuAboutToShow()
+{
+    bool selected = ColorMemo1->textCursor().hasSelection();
+    for (QAction *a : {Leikkaa1, Kopioi1, Poista2})
+        a->setEnabled(selected);
+}
+
+void TMainForm::showEditorContextMenu(const QPoint &pos)
+{
+    PopupMenu3->popup(ColorMemo1->viewport()->mapToGlobal(pos));
+}
+
+// ---------------------------------------------------------------- search
+
+void TMainForm::ShowFind()
+{
+    FindDialog2->show();
+    FindDialog2->raise();
+    FindDialog2->activateWindow();
+}
+
+void TMainForm::ShowReplace()
+{
+    ReplaceDialog1->show();
+    ReplaceDialog1->raise();
+    ReplaceDialog1->activateWindow();
+}
+
+bool TMainForm::FindNext(const QString &what)
+{
+    QTextDocument *doc = ColorMemo1->document();
+    if (doc->isEmpty() || what.isEmpty())
+        return false;
+    int start = m_search.nextStart();
+    int from = TextPositions::toDocument(doc, start);
+    QTextCursor found = doc->find(what, from, QTextDocument::FindCaseSensitively);
+    if (found.isNull()) {
+        m_search.notFound();
+        return false;
+    }
+    ColorMemo1->setFocus();
+    int p = TextPositions::toCrlf(doc, found.selectionStart());
+    int length = TextPositions::toCrlf(doc, found.selectionEnd()) - p;
+    m_search.found(p, length);
+    ColorMemo1->setTextCursor(found);
+    return true;
+}
+
+bool TMainForm::ReplaceFirst(const QString &what, const QString &with)
+{
+    QTextDocument *doc = ColorMemo1->document();
+    if (doc->isEmpty() || what.isEmpty())
+        return false;
+    QTextCursor found = doc->find(what, 0, QTextDocument::FindCaseSensitively);
+    if (found.isNull())
+        return false;
+    ColorMemo1->setTextCursor(found);
+    editor().setSelText(with);
+    return true;
+}
+
+int TMainForm::ReplaceAll(const QString &what, const QString &with)
+{
+    QTextDocument *doc = ColorMemo1->document();
+    if (doc->isEmpty() || what.isEmpty())
+        return 0;
+    // One undo step for the whole replacement; the search goes on after each replacement
+    // so a replacement that contains the searched text is not replaced again.
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    int count = 0;
+    int from = 0;
+    const QString replacement = TextPositions::toEditorText(with);
+    for (;;) {
+        QTextCursor found = doc->find(what, from, QTextDocument::FindCaseSensitively);
+        if (found.isNull())
+            break;
+        edit.setPosition(found.selectionStart());
+        edit.setPosition(found.selectionEnd(), QTextCursor::KeepAnchor);
+        edit.insertText(replacement);
+        from = edit.position();
+        ++count;
+    }
+    edit.endEditBlock();
+    if (count > 0)
+        ColorMemo1->setTextCursor(edit);
+    return count;
+}
+
+// ---------------------------------------------------------------- status and keys
+
+void TMainForm::ShowCaretPosition()
+{
+    StatusPanel1->setText(QStringLiteral("Kursorin sijainti: %1/%2")
+                              .arg(ColorMemo1->CaretLine() + 1)
+                              .arg(ColorMemo1->CaretColumn() + 1));
+}
+
+void TMainForm::ColorMemo1KeyDown(QKeyEvent *event, bool *handled)
+{
+    ShowCaretPosition();
+    MarkModified();
+    ColorMemo1->viewport()->setCursor(Qt::IBeamCursor);
+    if (event->modifiers() & Qt::AltModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (isMaximized())
+                showNormal();
+            else if (!isMinimized())
+                showMaximized();
+            *handled = true;
+            break;
+        case Qt::Key_Left:
+            if (PageControl1->isVisible() && PageControl1->currentIndex() > 0)
+                PageControl1->setCurrentIndex(PageControl1->currentIndex() - 1);
+            *handled = true;
+            break;
+        case Qt::Key_Right:
+            if (PageControl1->isVisible() && PageControl1->currentIndex() < PageControl1->count() - 1)
+                PageControl1->setCurrentIndex(PageControl1->currentIndex() + 1);
+            *handled = true;
+            break;
+        case Qt::Key_Up:
+            Seuraava1Click();
+            *handled = true;
+            break;
+        case Qt::Key_Down:
+            Edellinen1Click();
+            *handled = true;
+            break;
+        default:
+            break;
+        }
+    }
+    emit editorKeyDown(event, handled);
+    int caret = editor().SelStart();
+    if (event->key() == Qt::Key_Backspace)
+        caret -= 1;
+    else if (event->key() != Qt::Key_Delete)
+        caret += 1;
+    Documents.CaretPositions[size_t(CurrentSlot())] = std::max(0, caret);
+}
+
+void TMainForm::ColorMemo1KeyUp(QKeyEvent *)
+{
+    ShowCaretPosition();
+}
+
+// ---------------------------------------------------------------- regions
+
+TMainForm::ToolbarState TMainForm::toolbarState() const
+{
+    bool large = !Panel2->isHidden(), small = !Panel8->isHidden();
+    if (large && small)
+        return ToolbarState::Both;
+    if (large)
+        return ToolbarState::Large;
+    if (small)
+        return ToolbarState::Small;
+    return ToolbarState::None;
+}
+
+void TMainForm::setToolbarState(ToolbarState state)
+{
+    Panel2->setVisible(state == ToolbarState::Large || state == ToolbarState::Both);
+    Panel8->setVisible(state == ToolbarState::Small || state == ToolbarState::Both);
+}
+
+QString TMainForm::ToolbarCycle()
+{
+    switch (toolbarState()) {
+    case ToolbarState::Large:
+        setToolbarState(ToolbarState::None);
+        return QStringLiteral("ei työkalupalkkia");
+    case ToolbarState::None:
+        setToolbarState(ToolbarState::Small);
+        return QStringLiteral("Pieni työkalupalkki");
+    case ToolbarState::Small:
+        setToolbarState(ToolbarState::Large);
+        return QStringLiteral("Suuri työkalupalkki");
+    case ToolbarState::Both:
+        break;
+    }
+    return QString();
+}
+
+void TMainForm::setTagBarVisible(bool on)
+{
+    Panel15->setVisible(on);
+}
+
+QString TMainForm::ToggleTagBar()
+{
+    setTagBarVisible(Panel15->isHidden());
+    return Panel15->isHidden() ? QStringLiteral("Tagipalkki pois") : QStringLiteral("Tagipalkki päällä");
+}
+
+bool TMainForm::fileManagerVisible() const
+{
+    return !Panel1->isHidden();
+}
+
+void TMainForm::setFileManagerVisible(bool on)
+{
+    if (on)
+        BitBtn2Click();
+    else
+        BitBtn1Click();
+}
+
+QString TMainForm::ToggleFileManager()
+{
+    bool wasShown = fileManagerVisible();
+    setFileManagerVisible(!wasShown);
+    ResizeAddressField();
+    return wasShown ? QStringLiteral("Tiedostonhallinta pois") : QStringLiteral("Tiedostonhallinta päällä");
+}
+
+void TMainForm::setTagPanelVisible(bool on)
+{
+    PageControl1->setVisible(on);
+    // The splitter stays beside the centre panel either way; it follows the panel.
+    Splitter3->setVisible(on);
+    ResizeAddressField();
+}
+
+QString TMainForm::ToggleTagPanel()
+{
+    setTagPanelVisible(PageControl1->isHidden());
+    return PageControl1->isHidden() ? QStringLiteral("Tagipaneli pois") : QStringLiteral("Tagipaneli päällä");
+}
+
+void TMainForm::setStatusBarVisible(bool on)
+{
+    StatusBar1->setVisible(on);
+}
+
+QString TMainForm::ToggleStatusBar()
+{
+    setStatusBarVisible(StatusBar1->isHidden());
+    return StatusBar1->isHidden() ? QStringLiteral("Tilapaneli pois") : QStringLiteral("Tilapaneli päällä");
+}
+
+QColor TMainForm::editorBackground() const
+{
+    return ColorMemo1->palette().color(QPalette::Base);
+}
+
+QColor TMainForm::editorTextColour() const
+{
+    return ColorMemo1->palette().color(QPalette::Text);
+}
+
+void TMainForm::setEditorFont(const QFont &font, const QColor &colour)
+{
+    ColorMemo1->setFont(font);
+    for (int i = 0; i < tabCount(); ++i)
+        if (Documents[i].Lines)
+            Documents[i].Lines->setDefaultFont(font);
+    QPalette pal = ColorMemo1->palette();
+    pal.setColor(QPalette::Text, colour);
+    ColorMemo1->setPalette(pal);
+    emit editorFontChanged(font, colour);
+}
+
+void TMainForm::setEditorBackground(const QColor &colour)
+{
+    QPalette pal = ColorMemo1->palette();
+    pal.setColor(QPalette::Base, colour);
+    ColorMemo1->setPalette(pal);
+    emit editorBackgroundChanged(colour);
+}
+
+void TMainForm::ChooseEditorFont()
+{
+    QFont f = ColorMemo1->font();
+    QColor c = editorTextColour();
+    if (prompts().font(this, f, c))
+        setEditorFont(f, c);
+}
+
+void TMainForm::ChooseEditorBackground()
+{
+    QColor c = editorBackground();
+    if (prompts().colour(this, c))
+        setEditorBackground(c);
+}
+
+void TMainForm::BitBtn1Click()
+{
+    Panel1->hide();
+    BitBtn1->hide();
+    BitBtn2->show();
+    alignSplitterButtons();
+    ResizeAddressField();
+}
+
+void TMainForm::BitBtn2Click()
+{
+    BitBtn1->show();
+    Panel1->show();
+    BitBtn2->hide();
+    alignSplitterButtons();
+    ResizeAddressField();
+}
+
+void TMainForm::BitBtn3Click()
+{
+    Panel3->hide();
+    BitBtn3->hide();
+    BitBtn4->show();
+    alignSplitterButtons();
+}
+
+void TMainForm::BitBtn4Click()
+{
+    BitBtn3->show();
+    Panel3->show();
+    BitBtn4->hide();
+    alignSplitterButtons();
+}
+
+void TMainForm::alignSplitterButtons()
+{
+    // The panel buttons sit at the top of their splitter, the folder-tree buttons one pixel
+    // below the top of theirs, at the right end of the file manager.
+    BitBtn1->move(0, 0);
+    BitBtn2->move(0, 0);
+    int x = std::max(0, Splitter2->width() - 44);
+    BitBtn3->move(x, 1);
+    BitBtn4->move(x, 1);
+    emit fileManagerResized();
+}
+
+void TMainForm::ResizeAddressField()
+{
+    // The address row lives in a layout, so it always fills its panel; nothing to move.
+    Edit1->updateGeometry();
+}
+
+void TMainForm::ShowPage(int index)
+{
+    Pagecontrol2->setCurrentIndex(index);
+}
+
+void TMainForm::RefreshPreviewPage()
+{
+    const QString p = CurrentRow();
+    bool titled = !p.isEmpty() && p != DocumentTable::Untitled;
+    PreviewStack->setCurrentIndex(titled ? 0 : 1);
+    if (Pagecontrol2->currentIndex() != 0) {
+        Edit1->setText(p);
+        if (titled && Pagecontrol2->currentIndex() == 1)
+            emit previewRequested(p);
+    }
+    bool editing = Pagecontrol2->currentIndex() == 0;
+    for (QWidget *bar : {static_cast<QWidget *>(ToolBar1), static_cast<QWidget *>(ToolBar2), Panel15})
+        bar->setEnabled(editing);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == Splitter1 || watched == Splitter2)
+            alignSplitterButtons();
+        else if (watched == PageControl1)
+            emit tagPanelResized();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    ResizeAddressField();
+    if (QWidget *w = m_windows.window(15))
+        w->hide();
+    if (QWidget *w = m_windows.window(16))
+        w->hide();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit closed();
+}
+
+// ---------------------------------------------------------------- quick help
+
+void TMainForm::quickHelpFont()
+{
+    QFont f = RichEdit2->font();
+    QColor c = RichEdit2->palette().color(QPalette::Text);
+    if (!prompts().font(this, f, c))
+        return;
+    RichEdit2->setFont(f);
+    QPalette pal = RichEdit2->palette();
+    pal.setColor(QPalette::Text, c);
+    RichEdit2->setPalette(pal);
+}
+
+void TMainForm::quickHelpBackground()
+{
+    QColor c = RichEdit2->palette().color(QPalette::Base);
+    if (!prompts().colour(this, c))
+        return;
+    QPalette pal = RichEdit2->palette();
+    pal.setColor(QPalette::Base, c);
+    RichEdit2->setPalette(pal);
+}
+
+void TMainForm::quickHelpPrint()
+{
+    if (!prompts().print(this, *printer()))
+        return;
+    printText(TextPositions::toCrlfText(RichEdit2->toPlainText()), ColorMemo1->font());
+}

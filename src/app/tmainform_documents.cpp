@@ -1,0 +1,601 @@
+// The document tabs and the file commands of the main window.
+#include "app/tmainform.h"
+
+#include "app/appservices.h"
+#include "app/appwindows.h"
+#include "app/documentfile.h"
+#include "app/textpositions.h"
+#include "controls/resources.h"
+#include "editor/tcolormemo.h"
+#include "project/tprojekti.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextDocumentLayout>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QToolBar>
+
+namespace {
+const QString SaveQuestion = QStringLiteral("Tallennetaanko muutokset %1?");
+const QString OpenQuestion = QStringLiteral("  Haluatko avata tallentamatta edellistä?");
+const QString ReadError = QStringLiteral("Virhe luettaessa tietoa");
+const QString WriteError = QStringLiteral("Virhe kirjoitettaessa tietoa");
+} // namespace
+
+// ---------------------------------------------------------------- the document table
+
+int TMainForm::CurrentSlot() const
+{
+    return m_currentTab;
+}
+
+int TMainForm::tabCount() const
+{
+    return TabSet1->count();
+}
+
+QString TMainForm::openFilesRow(int i) const
+{
+    QListWidgetItem *item = m_windows.Projekti ? m_windows.Projekti->ListBox4->item(i) : nullptr;
+    return item ? item->text() : QString();
+}
+
+void TMainForm::setOpenFilesRow(int i, const QString &path)
+{
+    if (QListWidgetItem *item = m_windows.Projekti ? m_windows.Projekti->ListBox4->item(i) : nullptr)
+        item->setText(path);
+}
+
+void TMainForm::SetDocumentName(const QString &path)
+{
+    int slot = CurrentSlot();
+    Documents[slot].FileName = path.toLower();
+    TabSet1->setTabText(slot, DocumentTable::tabCaption(Documents[slot].FileName));
+    updateWindowCaption();
+}
+
+void TMainForm::MarkModified()
+{
+    Documents[CurrentSlot()].Modified = true;
+}
+
+void TMainForm::updateWindowCaption()
+{
+    if (!m_captionFollowsDocument)
+        return;
+    setWindowTitle(QStringLiteral("Zentrel light - ") + TabSet1->tabText(CurrentSlot()));
+}
+
+void TMainForm::updateCloseCaption()
+{
+    // Closing the last of several tabs removes it; anything else clears the document.
+    bool removes = CurrentSlot() == tabCount() - 1 && tabCount() > 1;
+    QString caption = removes ? QStringLiteral("Sulje") : QStringLiteral("Tyhjennä");
+    Suljedokumentti1->setText(caption);
+    Sulje1->setText(caption);
+    Suljedokumentti1->setIcon(appIcon(removes ? "close" : "clear"));
+    Suljedokumentti1->setProperty("imageIndex", removes ? 17 : 21);
+}
+
+void TMainForm::EditorChanged()
+{
+    ToolButton4->setEnabled(true);
+    ToolButton23->setEnabled(true);
+    // A changed document can always be saved from the keyboard too.
+    FileSaveItem->setEnabled(true);
+    // The entity and colour pickers close when the text changes.
+    for (int picker : {15, 16})
+        if (QWidget *w = m_windows.window(picker))
+            w->hide();
+    ColorMemo1->viewport()->setCursor(Qt::IBeamCursor);
+    m_captionFollowsDocument = true;
+    updateWindowCaption();
+}
+
+void TMainForm::leaveTab(int index)
+{
+    if (index < 0 || index >= tabCount())
+        return;
+    Pagecontrol2->setCurrentIndex(0);
+    // Keep exactly where the caret and the view were.
+    Documents.CaretPositions[size_t(index)] = editor().SelStart();
+    Documents.TopLines[size_t(index)] = ColorMemo1->TopLine();
+}
+
+void TMainForm::enterTab(int index)
+{
+    m_currentTab = index;
+    if (m_windows.Projekti)
+        m_windows.Projekti->ListBox4->setCurrentRow(index);
+    updateCloseCaption();
+    DocumentSlot &slot = Documents[index];
+    if (!slot.Lines)
+        slot.Lines = newTextDocument();
+    m_switching = true;
+    if (ColorMemo1->document() != slot.Lines)
+        ColorMemo1->setDocument(slot.Lines);
+    m_switching = false;
+    EditorChanged();
+    EditorOps ops = editor();
+    ops.setSelStart(Documents.CaretPositions[size_t(index)]);
+    ColorMemo1->setTopLine(Documents.TopLines[size_t(index)]);
+    ShowCaretPosition();
+}
+
+void TMainForm::setCurrentTab(int index)
+{
+    if (index < 0 || index >= tabCount())
+        return;
+    if (index == TabSet1->currentIndex()) {
+        if (index != m_currentTab) {
+            leaveTab(m_currentTab);
+            enterTab(index);
+        }
+        return;
+    }
+    TabSet1->setCurrentIndex(index); // runs leave and enter through currentChanged
+}
+
+void TMainForm::TabSet1Change(int oldIndex)
+{
+    leaveTab(oldIndex);
+}
+
+void TMainForm::TabSet1Click()
+{
+    enterTab(TabSet1->currentIndex());
+}
+
+void TMainForm::Seuraava1Click()
+{
+    if (CurrentSlot() < tabCount() - 1)
+        setCurrentTab(CurrentSlot() + 1);
+}
+
+void TMainForm::Edellinen1Click()
+{
+    if (CurrentSlot() > 0)
+        setCurrentTab(CurrentSlot() - 1);
+}
+
+void TMainForm::Ensimminen1Click()
+{
+    setCurrentTab(0);
+}
+
+void TMainForm::Viimeinen1Click()
+{
+    setCurrentTab(tabCount() - 1);
+}
+
+void TMainForm::tabMenuAboutToShow()
+{
+    bool several = tabCount() > 1;
+    for (QAction *a : {Seuraava1, Edellinen1, Ensimminen1, Viimeinen1})
+        a->setEnabled(several);
+}
+
+void TMainForm::removeLastTab()
+{
+    int last = tabCount() - 1;
+    DocumentSlot &slot = Documents[last];
+    // Show the tab before it first, so the editor never holds a freed document.
+    m_switching = true;
+    m_currentTab = last - 1;
+    TabSet1->setCurrentIndex(last - 1);
+    TabSet1->removeTab(last);
+    m_switching = false;
+    enterTab(last - 1);
+    delete slot.Lines;
+    slot = DocumentSlot();
+    Documents.CaretPositions[size_t(last)] = 0;
+    Documents.TopLines[size_t(last)] = 0;
+    setOpenFilesRow(last, QString());
+}
+
+void TMainForm::Suljedokumentti1Click()
+{
+    int slot = CurrentSlot();
+    if (Documents[slot].Modified) {
+        Prompts::Button answer = prompts().message(
+            this, SaveQuestion.arg(TabSet1->tabText(slot)), QStringLiteral("Zentrel light"),
+            Prompts::Icon::Question, Prompts::Yes | Prompts::No | Prompts::Cancel);
+        if (answer == Prompts::Cancel)
+            return;
+        if (answer == Prompts::Yes)
+            SaveDocument();
+        else
+            Documents[slot].Modified = false;
+    }
+    if (Documents[slot].Modified)
+        return;
+    if (slot == tabCount() - 1 && slot > 0) {
+        removeLastTab();
+        return;
+    }
+    setOpenFilesRow(slot, DocumentTable::Untitled);
+    Documents[slot].FileName = DocumentTable::Untitled;
+    Documents[slot].encoding = DocumentFile::Encoding::Utf8;
+    ColorMemo1->clear();
+    TabSet1->setTabText(slot, DocumentTable::Untitled);
+    updateWindowCaption();
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    bool canClose = true;
+    for (int i = 0; i < DocumentTable::Size; ++i) {
+        if (!Documents[i].Modified)
+            continue;
+        Prompts::Button answer = prompts().message(
+            this, SaveQuestion.arg(TabSet1->tabText(i)), QStringLiteral("Zentrel light"),
+            Prompts::Icon::Question, Prompts::Yes | Prompts::No | Prompts::Cancel);
+        if (answer == Prompts::Cancel)
+            return false;
+        if (answer == Prompts::Yes) {
+            setCurrentTab(i);
+            SaveDocument();
+        } else {
+            Documents[i].Modified = false;
+        }
+    }
+    for (int i = 0; i < DocumentTable::Size; ++i)
+        if (Documents[i].Modified)
+            canClose = false;
+    Pagecontrol2->setCurrentIndex(0);
+    emit settingsSaveRequested();
+    return canClose;
+}
+
+// ---------------------------------------------------------------- file commands
+
+bool TMainForm::NewDocument()
+{
+    if (tabCount() >= DocumentTable::Size)
+        return false;
+    int index = tabCount();
+    DocumentSlot &slot = Documents[index];
+    if (!slot.Lines)
+        slot.Lines = newTextDocument();
+    slot.Lines->clear();
+    slot.FileName = DocumentTable::Untitled;
+    slot.Modified = false;
+    slot.encoding = DocumentFile::Encoding::Utf8;
+    Documents.CaretPositions[size_t(index)] = 0;
+    Documents.TopLines[size_t(index)] = 0;
+    TabSet1->addTab(DocumentTable::Untitled);
+    setCurrentTab(index);
+    setOpenFilesRow(index, DocumentTable::Untitled);
+    if (m_windows.Projekti)
+        m_windows.Projekti->ListBox4->setCurrentRow(index);
+    ColorMemo1->clear();
+    return true;
+}
+
+bool TMainForm::NewHtmlDocument()
+{
+    if (!NewDocument())
+        return false;
+    static const char *skeleton[] = {"<HTML>", "", "<HEAD>", "<TITLE>Zentrel light dokumentti</TITLE>",
+                                     "</HEAD>", "", "<BODY>", "", "</BODY>", "", "</HTML>"};
+    EditorOps ops = editor();
+    QString text;
+    for (const char *line : skeleton)
+        text += QString::fromLatin1(line) + QLatin1String("\r\n");
+    ops.setSelStart(0);
+    ops.setSelText(text);
+    ops.SetFocus();
+    // Back 21 characters: the empty line between <BODY> and </BODY>.
+    ops.setSelStart(ops.SelStart() - 21);
+    ShowCaretPosition();
+    return true;
+}
+
+bool TMainForm::LoadDocument(const QString &path)
+{
+    DocumentFile::Loaded loaded = DocumentFile::load(path);
+    if (!loaded.ok) {
+        prompts().message(this, ReadError, QStringLiteral("Zentrel light"), Prompts::Icon::Error,
+                          Prompts::Ok);
+        return false;
+    }
+    int slot = CurrentSlot();
+    Documents[slot].Modified = false;
+    Documents[slot].encoding = loaded.encoding;
+    SetDocumentName(path);
+    ColorMemo1->setPlainText(TextPositions::toEditorText(loaded.text));
+    Documents.CaretPositions[size_t(slot)] = 0;
+    Documents.TopLines[size_t(slot)] = 0;
+    return true;
+}
+
+bool TMainForm::WriteDocument(int slot)
+{
+    setOpenFilesRow(CurrentSlot(), SaveDialog.fileName);
+    // Files are written at the path as the user gave it; the slot keeps it lower-cased.
+    QString path = SaveDialog.fileName;
+    if (path.toLower() != Documents[slot].FileName)
+        path = openFilesRow(slot);
+    QString text = slot == CurrentSlot() ? editor().Text()
+                                         : TextPositions::crlfText(Documents[slot].Lines);
+    DocumentFile::Encoding encoding = Documents[slot].encoding;
+    if (!DocumentFile::canEncode(text, encoding)) {
+        Prompts::Button answer = prompts().message(
+            this,
+            QStringLiteral("Dokumentissa on merkkejä, joita ei voi tallentaa sen omalla merkistöllä "
+                           "(Windows-1252).\nTallennetaanko dokumentti UTF-8-muodossa?"),
+            QStringLiteral("!"), Prompts::Icon::Question, Prompts::Ok | Prompts::Cancel);
+        if (answer != Prompts::Ok)
+            return false;
+        encoding = DocumentFile::Encoding::Utf8;
+    }
+    if (DocumentFile::save(path, text, encoding) != DocumentFile::SaveResult::Ok) {
+        prompts().message(this, WriteError, QStringLiteral("Zentrel light"), Prompts::Icon::Error,
+                          Prompts::Ok);
+        return false;
+    }
+    Documents[slot].encoding = encoding;
+    Documents[slot].Modified = false;
+    emit documentSaved(path);
+    return true;
+}
+
+bool TMainForm::confirmOpenOverModified()
+{
+    if (!Documents[CurrentSlot()].Modified)
+        return true;
+    return prompts().message(this, OpenQuestion, QStringLiteral("!"), Prompts::Icon::Warning,
+                             Prompts::Ok | Prompts::Cancel)
+        == Prompts::Ok;
+}
+
+void TMainForm::OpenWithDialog()
+{
+    OpenDialog.fileName.clear();
+    if (!confirmOpenOverModified()) {
+        SaveDocument();
+        return;
+    }
+    if (!prompts().openFile(this, OpenDialog))
+        return;
+    if (LoadDocument(OpenDialog.fileName)) {
+        setOpenFilesRow(CurrentSlot(), OpenDialog.fileName);
+        SaveDialog.fileName = OpenDialog.fileName;
+        RefreshFileMenu();
+    }
+}
+
+void TMainForm::OpenSelectedFile(const QString &selectedFile)
+{
+    Pagecontrol2->setCurrentIndex(0);
+    if (selectedFile.isEmpty())
+        return;
+    if (!confirmOpenOverModified())
+        return;
+    if (!LoadDocument(selectedFile))
+        return;
+    emit previewBeforeOpenCloseRequested();
+    RefreshFileMenu();
+    setOpenFilesRow(CurrentSlot(), selectedFile);
+    OpenDialog.fileName = SaveDialog.fileName = selectedFile;
+}
+
+void TMainForm::OpenSelectedFileInNewTab(const QString &selectedFile)
+{
+    Pagecontrol2->setCurrentIndex(0);
+    if (selectedFile.isEmpty())
+        return;
+    if (tabCount() >= DocumentTable::Size) {
+        prompts().message(this,
+                          QStringLiteral("Avoinna on jo %1 dokumenttia. Sulje jokin niistä ennen "
+                                         "uuden avaamista.").arg(DocumentTable::Size),
+                          QStringLiteral("Zentrel light"), Prompts::Icon::Information, Prompts::Ok);
+        return;
+    }
+    NewDocument();
+    if (!LoadDocument(selectedFile)) {
+        // Nothing to keep in the new tab: take it away again.
+        removeLastTab();
+        return;
+    }
+    ToolButton4->setEnabled(true);
+    ToolButton23->setEnabled(true);
+    emit previewBeforeOpenCloseRequested();
+    setOpenFilesRow(CurrentSlot(), selectedFile);
+    OpenDialog.fileName = SaveDialog.fileName = selectedFile;
+    if (m_windows.Projekti)
+        m_windows.Projekti->ListBox4->setCurrentRow(CurrentSlot());
+}
+
+void TMainForm::SaveDocument()
+{
+    SaveDialog.fileName = CurrentRow();
+    if (Documents[CurrentSlot()].FileName != DocumentTable::Untitled)
+        WriteDocument(CurrentSlot());
+    else
+        SaveDocumentAs();
+    RefreshFileMenu();
+    for (QAction *a : {ToolButton17, ToolButton36, Esikatseleselaimessa1})
+        a->setEnabled(true);
+}
+
+void TMainForm::SaveDocumentAs()
+{
+    SaveDialog.fileName = CurrentRow();
+    if (prompts().saveFile(this, SaveDialog)) {
+        QString oldName = Documents[CurrentSlot()].FileName;
+        QString oldRow = CurrentRow();
+        SetDocumentName(SaveDialog.fileName);
+        if (!WriteDocument(CurrentSlot())) {
+            // The document was not written under the new name: it keeps its old one.
+            Documents[CurrentSlot()].FileName = oldName;
+            TabSet1->setTabText(CurrentSlot(), DocumentTable::tabCaption(oldName));
+            setOpenFilesRow(CurrentSlot(), oldRow);
+            updateWindowCaption();
+        }
+    }
+    RefreshFileMenu();
+    for (QAction *a : {ToolButton17, ToolButton36, Esikatseleselaimessa1})
+        a->setEnabled(true);
+}
+
+QPrinter *TMainForm::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_printer.get();
+}
+
+void TMainForm::PrintDocument()
+{
+    if (!prompts().print(this, *printer()))
+        return;
+    printText(editor().Text(), ColorMemo1->font());
+}
+
+void TMainForm::PrintSetup()
+{
+    prompts().printerSetup(this, *printer());
+}
+
+void TMainForm::printText(const QString &text, const QFont &font)
+{
+    QPainter painter;
+    if (!painter.begin(printer())) {
+        prompts().message(this, QStringLiteral("Tulostus ei onnistunut: tulostinta ei voitu avata."),
+                          QStringLiteral("Zentrel light"), Prompts::Icon::Error, Prompts::Ok);
+        return;
+    }
+    QFont printFont(font, painter.device());
+    const QRect page = painter.viewport();
+    const qreal width = page.width();
+    QFontMetricsF fm(printFont);
+    const qreal lineHeight = fm.lineSpacing();
+    qreal y = 0;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    option.setTabStopDistance(fm.horizontalAdvance(QLatin1Char(' ')) * 8);
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    int count = lines.size();
+    if (count > 0 && lines.last().isEmpty())
+        --count; // a final line break adds no printed line
+    for (int i = 0; i < count; ++i) {
+        QTextLayout layout(lines.at(i), printFont, painter.device());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (;;) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width);
+        }
+        layout.endLayout();
+        for (int l = 0; l < std::max(1, layout.lineCount()); ++l) {
+            if (y + lineHeight > page.height()) {
+                printer()->newPage();
+                y = 0;
+            }
+            if (layout.lineCount() > 0) {
+                QTextLine line = layout.lineAt(l);
+                line.draw(&painter, QPointF(0, y - line.y()));
+            }
+            y += lineHeight;
+        }
+    }
+    painter.end();
+}
+
+void TMainForm::OpenGeneratedSite(const QString &folder)
+{
+    if (tabCount() >= DocumentTable::Size) {
+        prompts().message(this,
+                          QStringLiteral("Sivusto luotiin, mutta sen etusivua ei voi avata: avoinna "
+                                         "on jo %1 dokumenttia.").arg(DocumentTable::Size),
+                          QStringLiteral("Zentrel light"), Prompts::Icon::Information, Prompts::Ok);
+        return;
+    }
+    const QString index = folder + QStringLiteral("/Index.htm");
+    NewDocument();
+    if (!LoadDocument(index))
+        return;
+    RefreshFileMenu();
+    emit previewBeforeOpenCloseRequested();
+    setOpenFilesRow(CurrentSlot(), index);
+    OpenDialog.fileName = SaveDialog.fileName = index;
+    emit generatedSiteOpened(index);
+}
+
+void TMainForm::RefreshFileMenu()
+{
+    for (QAction *a : FileMenu->actions())
+        a->setEnabled(true);
+    ToolButton4->setEnabled(true);
+    ToolButton23->setEnabled(true);
+    const DocumentSlot &slot = Documents[CurrentSlot()];
+    if (!(slot.Modified && slot.FileName != DocumentTable::Untitled)) {
+        for (QAction *a : {FileSaveItem, ToolButton4, ToolButton23, ToolButton17, ToolButton36,
+                           Esikatseleselaimessa1})
+            a->setEnabled(false);
+    }
+}
+
+void TMainForm::newButtonPressed()
+{
+    if (ToolButton20->property("imageIndex").toInt() == 16)
+        NewHtmlDocument();
+    else
+        NewDocument();
+}
+
+void TMainForm::setNewKind(bool html)
+{
+    ToolButton1->setProperty("imageIndex", html ? 18 : 0);
+    ToolButton20->setProperty("imageIndex", html ? 16 : 0);
+    QIcon i = appIcon(html ? "newhtml" : "new");
+    ToolButton1->setIcon(i);
+    ToolButton20->setIcon(i);
+    ToolButton20->trigger();
+}
+
+// ---------------------------------------------------------------- browsers
+
+void TMainForm::chooseBrowser(int which)
+{
+    m_chosenBrowser = which;
+    QIcon i = appIcon(which == 2 ? "browser2" : "browser1");
+    ToolButton36->setProperty("imageIndex", which == 2 ? 19 : 4);
+    Esikatseleselaimessa1->setProperty("imageIndex", which == 2 ? 19 : 4);
+    ToolButton17->setProperty("imageIndex", which == 2 ? 15 : 9);
+    for (QAction *a : {ToolButton17, ToolButton36, Esikatseleselaimessa1})
+        a->setIcon(i);
+    InternetExplorer1->setChecked(which == 1);
+    NetscapeNavigator1->setChecked(which == 2);
+}
+
+void TMainForm::setBrowserName(int which, const QString &name)
+{
+    if (which < 1 || which > 2)
+        return;
+    browsers[which - 1].name = name;
+    (which == 1 ? InternetExplorer1 : NetscapeNavigator1)->setText(name);
+}
+
+void TMainForm::StartBrowser(const QString &path)
+{
+    if (m_chosenBrowser < 1 || m_chosenBrowser > 2 || path.isEmpty())
+        return;
+    const QString program = browsers[m_chosenBrowser - 1].program;
+    if (program.isEmpty())
+        return;
+    // The path is one argument, even with spaces; nothing goes through a shell.
+    m_windows.services.launcher.startDetached(program, {path});
+}
