@@ -1,42 +1,427 @@
 #include "editor/tcolormemo.h"
 
+#include "editor/htmlrules.h"
+
+#include <QPainter>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <climits>
 
 TColorMemo::TColorMemo(QWidget *parent)
     : QPlainTextEdit(parent)
+    , m_rules(this)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(false);
     setMouseTracking(true);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int v) { emit vScrolled(v); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        emit vScrolled(v);
+        DrawColors(false);
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) {
+        emit hScrolled();
+        DrawColors(false);
+    });
+    connect(this, &QPlainTextEdit::textChanged, this, &TColorMemo::onTextChanged);
 }
+
+TColorMemo::~TColorMemo() = default;
 
 int TColorMemo::CaretLine() const
 {
-    return textCursor().blockNumber();
+    return document()->findBlock(textCursor().selectionStart()).blockNumber();
 }
 
 int TColorMemo::CaretColumn() const
 {
-    return textCursor().positionInBlock();
+    const int pos = textCursor().selectionStart();
+    return pos - document()->findBlock(pos).position();
 }
 
 int TColorMemo::TopLine() const
 {
-    // Without wrapping, the scroll bar counts lines.
-    return verticalScrollBar()->value();
+    return firstVisibleBlock().blockNumber();
 }
 
 void TColorMemo::setTopLine(int line)
 {
+    // Without wrapping, the scroll bar counts lines.
     verticalScrollBar()->setValue(line);
+}
+
+void TColorMemo::ScrollLines(int lines)
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() + lines);
+}
+
+void TColorMemo::setColorRules(const TDrawRules &rules)
+{
+    m_rules.Assign(rules);
+}
+
+void TColorMemo::useHtmlRules(bool withEuro)
+{
+    HtmlRules::apply(m_rules, withEuro);
+}
+
+TColor TColorMemo::ruleColor(int index) const
+{
+    return HtmlRules::ruleColor(m_rules, index);
+}
+
+void TColorMemo::setRuleColor(int index, TColor color)
+{
+    HtmlRules::setRuleColor(m_rules, index, color);
+}
+
+void TColorMemo::setColorLimMax(int count)
+{
+    m_colorLimMax = std::max(count, 0);
+    m_drawBuffer.assign(size_t(m_colorLimMax), TKeyDescr{});
+    m_drawBuffer.shrink_to_fit();
+    ++m_settingsVersion;
+    viewport()->update();
+}
+
+void TColorMemo::setRedrawAlways(bool on)
+{
+    m_redrawAlways = on;
+    ++m_settingsVersion;
+    viewport()->update();
+}
+
+void TColorMemo::setHotSpot(const THotSpot &hotSpot)
+{
+    m_hotSpot.Assign(hotSpot);
+    ++m_settingsVersion;
+    viewport()->update();
+}
+
+void TColorMemo::setOnDraw(TDrawEvent handler)
+{
+    m_onDraw = std::move(handler);
+    ++m_settingsVersion;
+    viewport()->update();
+}
+
+void TColorMemo::setOnDrawKey(TKeyDrawEvent handler)
+{
+    m_onDrawKey = std::move(handler);
+    ++m_settingsVersion;
+    viewport()->update();
+}
+
+TKeyDescr *TColorMemo::drawBuffer(int &limit)
+{
+    limit = m_colorLimMax;
+    return (m_onDraw && m_colorLimMax > 0) ? m_drawBuffer.data() : nullptr;
+}
+
+void TColorMemo::callOnDraw(TColorRule *sender, QStringView fromPos, TKeyDescr *a,
+                            int &itemsCount)
+{
+    if (m_onDraw)
+        m_onDraw(sender, fromPos, a, itemsCount);
+}
+
+void TColorMemo::rulesChanged()
+{
+    viewport()->update();
+}
+
+void TColorMemo::onTextChanged()
+{
+    ++m_textVersion;
+    const QTextDocument *doc = document();
+    const int lines = doc->blockCount();
+    const int length = doc->characterCount() - 1;
+    if (m_redrawAlways)
+        DrawColors(false);
+    else if (doc == m_countsDoc && lines == m_lineCount && length == m_textLength + 1)
+        DrawColors(true); // one character typed on a line: that line only
+    else
+        DrawColors(false);
+    m_countsDoc = doc;
+    m_lineCount = lines;
+    m_textLength = length;
+}
+
+TColorMemo::ViewKey TColorMemo::currentKey() const
+{
+    ViewKey k;
+    k.doc = document();
+    k.textVersion = m_textVersion;
+    k.rulesVersion = m_rules.changeCount();
+    k.settingsVersion = m_settingsVersion;
+    const QTextBlock top = firstVisibleBlock();
+    k.topBlock = top.blockNumber();
+    k.topY = int(contentOffset().y());
+    k.height = viewport()->height();
+    const QTextCursor c = textCursor();
+    k.selStart = c.selectionStart();
+    k.selEnd = c.selectionEnd();
+    k.caret = m_redrawAlways ? c.position() : -1;
+    k.enabled = isEnabled();
+    return k;
+}
+
+void TColorMemo::DrawColors(bool caretLineOnly)
+{
+    if (!isVisible())
+        return;
+    const ViewKey key = currentKey();
+    bool eventRules = false;
+    for (int i = 0; i < m_rules.Count(); ++i)
+        if (m_rules[i]->Enabled() && m_rules[i]->KeyDrawingType() == dtEventDraw)
+            eventRules = true;
+    if (!caretLineOnly && key == m_lastFull && !eventRules && !m_rules.anyNeedsCompile())
+        return; // nothing on screen can have changed since the last full pass
+    if (!caretLineOnly)
+        m_lastFull = key;
+
+    m_rules.PrepareRules();
+
+    const QTextDocument *doc = document();
+    const QTextBlock lineL = caretLineOnly ? doc->findBlock(textCursor().selectionStart())
+                                           : firstVisibleBlock();
+    if (!lineL.isValid())
+        return;
+    const int L = lineL.blockNumber();
+    int S = L;
+    if (m_rules.Count() > 0 && L > 0)
+        S = std::clamp(L - (m_rules[0]->KeyMaxHeight() - 1), 0, L);
+
+    // Walk the lines from L while they are fully inside the client area; a partly
+    // visible last line is left out.
+    const QPointF offset = contentOffset();
+    const qreal bottom = viewport()->height();
+    QTextBlock last; // last line taken
+    bool stopped = false;
+    {
+        QTextBlock b = lineL;
+        for (int n = 0; b.isValid() && (!caretLineOnly || n < 1); b = b.next(), ++n) {
+            const QRectF r = blockBoundingGeometry(b).translated(offset);
+            if (r.top() < 0 || r.bottom() > bottom) {
+                stopped = true;
+                break;
+            }
+            last = b;
+        }
+        // A line that stopped the walk but shows partly keeps no rule colours.
+        if (stopped && b.isValid() && !caretLineOnly && !b.layout()->formats().isEmpty()) {
+            const QRectF r = blockBoundingGeometry(b).translated(offset);
+            if (r.bottom() > 0 && r.top() < bottom)
+                setBlockFormats(b, {});
+        }
+    }
+
+    // The scanned text: lines S .. last, each followed by its line break when the walk
+    // stopped at a later line.
+    m_window.clear();
+    int offsetL = 0;
+    QTextBlock first = (S == L) ? lineL : doc->findBlockByNumber(S);
+    const int windowStart = first.position();
+    if (last.isValid() || S < L) {
+        const int lastNumber = last.isValid() ? last.blockNumber() : L - 1;
+        for (QTextBlock b = first; b.isValid() && b.blockNumber() <= lastNumber; b = b.next()) {
+            if (b.blockNumber() == L)
+                offsetL = int(m_window.size());
+            m_window += b.text();
+            if (b.blockNumber() < lastNumber || stopped)
+                m_window += QLatin1Char('\n');
+        }
+    }
+
+    m_pass.begin(m_window);
+    const bool colouring = isEnabled();
+    if (colouring) {
+        m_pass.addHotSpots(m_hotSpot);
+        if (!tabChangesFocus())
+            m_pass.addTabs(Colors::fromQColor(palette().color(QPalette::Base)));
+        const QTextCursor c = textCursor();
+        if (m_redrawAlways) {
+            const int caret = c.selectionStart();
+            const int lineStart = doc->findBlock(caret).position();
+            m_pass.addSpan(lineStart - windowStart, caret - windowStart,
+                           Colors::fromQColor(palette().color(QPalette::Text)), 0);
+        }
+        m_pass.addRules(m_rules);
+        if (c.hasSelection())
+            m_pass.addSelection(c.selectionStart() - windowStart,
+                                c.selectionEnd() - c.selectionStart());
+    }
+    const int runs = m_pass.merge();
+    if (last.isValid())
+        applyFormats(lineL, last, offsetL, runs);
+
+    // Rules whose lists or colours changed are compiled on every second pass; make sure
+    // that pass comes.
+    if (m_rules.anyNeedsCompile())
+        QTimer::singleShot(0, viewport(), qOverload<>(&QWidget::update));
+}
+
+const QTextCharFormat &TColorMemo::formatFor(const TKeyDescr &run, bool ownKeyDrawing)
+{
+    quint64 kind = 0;
+    if (ownKeyDrawing)
+        kind = 1;
+    else if (run.Priority == SpanPriority::HotSpotMarker)
+        kind = 2;
+    else if (run.Priority == SpanPriority::HotSpotText && m_hotSpot.Underlined)
+        kind = 3;
+    const quint64 key = (kind << 32) | run.Color;
+    auto it = m_formats.find(key);
+    if (it != m_formats.end())
+        return *it;
+    QTextCharFormat f;
+    const QColor color = Colors::toQColor(run.Color);
+    switch (kind) {
+    case 1: // the key drawing handler paints these characters
+        f.setForeground(QColor(Qt::transparent));
+        break;
+    case 2: // a solid block that hides the marker character
+        f.setForeground(color);
+        f.setBackground(color);
+        break;
+    case 3:
+        f.setForeground(color);
+        f.setFontUnderline(true);
+        break;
+    default:
+        f.setForeground(color);
+    }
+    return *m_formats.insert(key, f);
+}
+
+void TColorMemo::setBlockFormats(const QTextBlock &block,
+                                 const QList<QTextLayout::FormatRange> &f)
+{
+    QTextLayout *layout = block.layout();
+    if (layout->formats() == f)
+        return;
+    layout->setFormats(f);
+    const QRectF g = blockBoundingGeometry(block).translated(contentOffset());
+    const QRect row(0, int(g.top()), viewport()->width(), int(g.height()) + 1);
+    // During a paint the painted area already shows the new formats.
+    if (!(m_inPaint && m_paintRect.contains(row)))
+        viewport()->update(row);
+}
+
+void TColorMemo::applyFormats(const QTextBlock &firstBlock, const QTextBlock &lastBlock,
+                              int firstOffset, int runCount)
+{
+    const TKeyDescrList &spans = m_pass.spans();
+    if (m_onDrawKey) // key runs of the lines being recoloured are found again below
+        std::erase_if(m_keyRuns, [&](const KeyRun &k) {
+            return k.block >= firstBlock.blockNumber() && k.block <= lastBlock.blockNumber();
+        });
+    else
+        m_keyRuns.clear();
+    int r = 0;
+    int blockOffset = firstOffset;
+    for (QTextBlock b = firstBlock; b.isValid(); b = b.next()) {
+        const int len = b.length() - 1;
+        const int blockEnd = blockOffset + len; // exclusive
+        m_ranges.clear();
+        while (r < runCount && spans[r].EndPos < blockOffset)
+            ++r;
+        for (int i = r; i < runCount && spans[i].StartPos < blockEnd; ++i) {
+            const TKeyDescr &run = spans[i];
+            if (run.StartPos < 0 || run.Priority == SpanPriority::Selection
+                || run.Priority == SpanPriority::Tab)
+                continue; // the base control's selection and tab spacing stay
+            const int s = std::max(run.StartPos, blockOffset);
+            const int e = std::min(run.EndPos + 1, blockEnd);
+            if (e <= s)
+                continue;
+            const bool ownKey = run.KeyFlag && m_onDrawKey && run.StartPos >= blockOffset
+                                && run.EndPos < blockEnd;
+            m_ranges.append({s - blockOffset, e - s, formatFor(run, ownKey)});
+            if (ownKey)
+                m_keyRuns.push_back({b.blockNumber(), s - blockOffset, e - s, run.Color});
+        }
+        setBlockFormats(b, m_ranges);
+        if (b == lastBlock)
+            break;
+        blockOffset = blockEnd + 1;
+    }
+}
+
+QColor TColorMemo::drawnColor(int position) const
+{
+    const QTextBlock b = document()->findBlock(position);
+    if (!b.isValid())
+        return {};
+    const int at = position - b.position();
+    const auto formats = b.layout()->formats();
+    for (const QTextLayout::FormatRange &f : formats)
+        if (at >= f.start && at < f.start + f.length && f.format.hasProperty(QTextFormat::ForegroundBrush))
+            return f.format.foreground().color();
+    return {};
+}
+
+void TColorMemo::drawKeyRuns(QPainter &p)
+{
+    if (!m_onDrawKey || m_keyRuns.empty())
+        return;
+    const QFontMetrics fm(font());
+    const QTextDocument *doc = document();
+    const TColor fontColor = Colors::fromQColor(palette().color(QPalette::Text));
+    p.setFont(font());
+    for (const KeyRun &k : m_keyRuns) {
+        const QTextBlock b = doc->findBlockByNumber(k.block);
+        if (!b.isValid() || k.start + k.length > b.length() - 1)
+            continue;
+        QTextCursor c(b);
+        c.setPosition(b.position() + k.start);
+        const QRect caret = cursorRect(c);
+        const QString text = b.text().mid(k.start, k.length);
+        const QRect rect(caret.left(), caret.top(), fm.horizontalAdvance(text), caret.height());
+        if (!rect.intersects(m_paintRect))
+            continue;
+        p.setPen(Colors::toQColor(k.color));
+        m_onDrawKey(&p, text, rect, fontColor);
+    }
+}
+
+void TColorMemo::paintEvent(QPaintEvent *e)
+{
+    m_inPaint = true;
+    m_paintRect = e->rect();
+    DrawColors(false);
+    QPlainTextEdit::paintEvent(e);
+    if (m_onDrawKey) {
+        QPainter p(viewport());
+        drawKeyRuns(p);
+    }
+    m_inPaint = false;
 }
 
 void TColorMemo::keyPressEvent(QKeyEvent *e)
 {
+    QTextCursor c = textCursor();
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    switch (e->key()) {
+    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End: case Qt::Key_Home:
+    case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
+        if (c.hasSelection() && mods == Qt::NoModifier) {
+            // The key moves on from the selection's end, without the selection.
+            const int end = c.selectionEnd();
+            c.clearSelection();
+            c.setPosition(end);
+            setTextCursor(c);
+            DrawColors(false);
+        }
+        break;
+    default:
+        break;
+    }
     bool handled = false;
     emit keyDown(e, &handled);
     if (!handled)
@@ -46,23 +431,83 @@ void TColorMemo::keyPressEvent(QKeyEvent *e)
 void TColorMemo::keyReleaseEvent(QKeyEvent *e)
 {
     QPlainTextEdit::keyReleaseEvent(e);
+    if (e->key() == Qt::Key_Shift && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        DrawColors(false);
     emit keyUp(e);
+}
+
+bool TColorMemo::hotSpotAt(const QPoint &pos, QString *text) const
+{
+    QTextCursor c = cursorForPosition(pos);
+    const QTextBlock b = c.block();
+    int at = c.positionInBlock();
+    // The character under the pointer, not the gap nearest to it.
+    if (at > 0 && pos.x() < cursorRect(c).left())
+        --at;
+    const QString line = b.text();
+    const QString rest = line.mid(at);
+    const QString head = line.left(at);
+    const int e = int(rest.indexOf(m_hotSpot.EndChar)) + 1;
+    const int bpos = int(rest.indexOf(m_hotSpot.BeginChar)) + 1;
+    const bool on = e >= 1 && (bpos == 0 || e < bpos || m_hotSpot.BeginChar == m_hotSpot.EndChar);
+    if (on && text) {
+        const int begin = int(head.lastIndexOf(m_hotSpot.BeginChar));
+        *text = head.mid(begin + 1) + rest.left(e - 1);
+    }
+    return on;
 }
 
 void TColorMemo::mouseMoveEvent(QMouseEvent *e)
 {
     QPlainTextEdit::mouseMoveEvent(e);
+    if (m_hotSpot.Active) {
+        const bool on = hotSpotAt(e->position().toPoint(), nullptr);
+        if (on != m_hotCursor) {
+            m_hotCursor = on;
+            viewport()->setCursor(on ? Qt::PointingHandCursor : Qt::IBeamCursor);
+        }
+    }
     emit mouseMoved();
 }
 
 void TColorMemo::mousePressEvent(QMouseEvent *e)
 {
     QPlainTextEdit::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && e->buttons() == Qt::LeftButton
+        && e->modifiers() == Qt::NoModifier)
+        DrawColors(false);
     emit mousePressed();
+}
+
+void TColorMemo::mouseReleaseEvent(QMouseEvent *e)
+{
+    QPlainTextEdit::mouseReleaseEvent(e);
+    if (e->button() != Qt::LeftButton)
+        return;
+    DrawColors(false);
+    QString src;
+    if (m_hotCursor && hotSpotAt(e->position().toPoint(), &src))
+        emit hotSpotClick(src);
 }
 
 void TColorMemo::focusOutEvent(QFocusEvent *e)
 {
     QPlainTextEdit::focusOutEvent(e);
     emit focusLost();
+}
+
+void TColorMemo::changeEvent(QEvent *e)
+{
+    QPlainTextEdit::changeEvent(e);
+    switch (e->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+        m_formats.clear(); // system colours follow the palette
+        ++m_settingsVersion;
+        viewport()->update();
+        break;
+    default:
+        break;
+    }
 }

@@ -1,19 +1,77 @@
 #pragma once
 // The source editor: a plain-text edit that colours its visible text by rules.
-#include <QPlainTextEdit>
+//
+// The colouring is kept as per-line character formats on the layouts of the visible
+// lines only, so the base control draws text, selection and caret in one go. Every pass
+// scans just the visible lines (and KeyMaxHeight - 1 lines above them) of whatever
+// document the editor shows at the moment.
+#include "editor/colorpass.h"
+#include "editor/tcolorrulesowner.h"
+#include "editor/tdrawrules.h"
+#include "editor/thotspot.h"
 
-class TColorMemo : public QPlainTextEdit
+#include <QHash>
+#include <QPlainTextEdit>
+#include <QTextCharFormat>
+
+#include <functional>
+#include <vector>
+
+class TColorMemo : public QPlainTextEdit, public TColorRulesOwner
 {
     Q_OBJECT
 public:
-    explicit TColorMemo(QWidget *parent = nullptr);
+    // OnDraw: fills a[0 .. ColorLimMax - 1] with spans counted from fromPos and sets
+    // itemsCount; Priority 0 takes the rule's.
+    using TDrawEvent = std::function<void(TColorRule *sender, QStringView fromPos,
+                                          TKeyDescr *a, int &itemsCount)>;
+    // OnDrawKey: draws a keyword run itself (the painter's pen has the run's colour).
+    using TKeyDrawEvent = std::function<void(QPainter *canvas, const QString &key,
+                                             const QRect &rect, TColor kColor)>;
 
-    // Caret line and column from 0; the first visible line.
+    explicit TColorMemo(QWidget *parent = nullptr);
+    ~TColorMemo() override;
+
+    // Caret line and column from 0 (the selection start); the first visible line.
     int CaretLine() const;
     int CaretColumn() const;
     int TopLine() const;
     // Scrolls so that the given line becomes the first visible one.
     void setTopLine(int line);
+    // Scrolls by whole lines (positive: towards the end), not sideways.
+    void ScrollLines(int lines);
+
+    TDrawRules &ColorRules() { return m_rules; }
+    const TDrawRules &ColorRules() const { return m_rules; }
+    // Copies the given rules, rule by rule.
+    void setColorRules(const TDrawRules &rules);
+    // Gives the editor the HTML rule set (without "&euro;" for the settings sample).
+    void useHtmlRules(bool withEuro = true);
+    // DefKeyColor of rule index (0 comments .. 5 hexadecimal values); clNone when absent.
+    TColor ruleColor(int index) const;
+    void setRuleColor(int index, TColor color);
+
+    int ColorLimMax() const { return m_colorLimMax; }
+    void setColorLimMax(int count);
+    bool RedrawAlways() const { return m_redrawAlways; }
+    void setRedrawAlways(bool on);
+    const THotSpot &HotSpot() const { return m_hotSpot; }
+    void setHotSpot(const THotSpot &hotSpot);
+    void setOnDraw(TDrawEvent handler);
+    void setOnDrawKey(TKeyDrawEvent handler);
+
+    // The colouring pass: all fully visible lines, or only the caret line.
+    virtual void DrawColors(bool caretLineOnly);
+
+    // The colour the rules give the character at a document position, as it will be
+    // drawn; invalid when the base control's own colour applies.
+    QColor drawnColor(int position) const;
+
+    // TColorRulesOwner
+    TKeyDescr *drawBuffer(int &limit) override;
+    void callOnDraw(TColorRule *sender, QStringView fromPos, TKeyDescr *a,
+                    int &itemsCount) override;
+    void rulesChanged() override;
 
 signals:
     // A key went down in the editor, before the editor handles it (OnKeyDown).
@@ -26,11 +84,60 @@ signals:
     void focusLost();
     // The first visible line changed (OnVScroll).
     void vScrolled(int topLine);
+    // The text was scrolled sideways (OnHScroll).
+    void hScrolled();
+    // A hot spot was clicked; src is its text (OnHotSpotClick).
+    void hotSpotClick(const QString &src);
 
 protected:
+    void paintEvent(QPaintEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    struct ViewKey {
+        const QTextDocument *doc = nullptr;
+        quint64 textVersion = 0, rulesVersion = 0, settingsVersion = 0;
+        int topBlock = -1, topY = 0, height = 0, selStart = 0, selEnd = 0, caret = -1;
+        bool enabled = true;
+        bool operator==(const ViewKey &) const = default;
+    };
+    struct KeyRun {
+        int block, start, length;
+        TColor color;
+    };
+    ViewKey currentKey() const;
+    void onTextChanged();
+    void applyFormats(const QTextBlock &first, const QTextBlock &last, int firstOffset,
+                      int runCount);
+    void setBlockFormats(const QTextBlock &block, const QList<QTextLayout::FormatRange> &f);
+    const QTextCharFormat &formatFor(const TKeyDescr &run, bool ownKeyDrawing);
+    bool hotSpotAt(const QPoint &pos, QString *text) const;
+    void drawKeyRuns(QPainter &p);
+
+    TDrawRules m_rules;
+    THotSpot m_hotSpot;
+    ColorPass m_pass;
+    QString m_window; // the scanned text, reused from pass to pass
+    TDrawEvent m_onDraw;
+    TKeyDrawEvent m_onDrawKey;
+    std::vector<TKeyDescr> m_drawBuffer;
+    int m_colorLimMax = 0;
+    bool m_redrawAlways = false;
+
+    quint64 m_textVersion = 0, m_settingsVersion = 0;
+    ViewKey m_lastFull;
+    const QTextDocument *m_countsDoc = nullptr;
+    int m_lineCount = 0, m_textLength = 0;
+    bool m_inPaint = false;
+    QRect m_paintRect;
+    bool m_hotCursor = false;
+    QHash<quint64, QTextCharFormat> m_formats;
+    std::vector<KeyRun> m_keyRuns;
+    QList<QTextLayout::FormatRange> m_ranges;
 };

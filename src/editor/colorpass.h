@@ -1,0 +1,55 @@
+#pragma once
+// One colouring pass over a scanned piece of text: collects the spans of the editor's
+// own features and of the rules, merges them by priority (on equal priority the span
+// collected later wins) and turns the result into runs of equal colour.
+#include "editor/thotspot.h"
+#include "editor/tkeydescrlist.h"
+
+#include <QStringView>
+
+#include <vector>
+
+class TDrawRules;
+
+class ColorPass
+{
+public:
+    ColorPass() : m_spans(100) {}
+
+    // Starts a pass over text; every span record is marked empty. Offsets of all spans
+    // count from the start of text; spans are cut to it when merged.
+    void begin(QStringView text);
+
+    // Collectors, each continuing at the next free entry.
+    void addHotSpots(const THotSpot &hotSpot);
+    void addTabs(TColor background);
+    void addSpan(int start, int end, TColor color, quint8 priority, quint8 keyFlag = 0);
+    // Every enabled rule in collection order.
+    void addRules(TDrawRules &rules);
+    void addSelection(int start, int length);
+
+    // Merges the collected spans into runs, written from entry 0 on and followed by an
+    // empty entry. Returns the number of runs.
+    int merge();
+
+    const TKeyDescrList &spans() const { return m_spans; }
+    int runCount() const { return m_runs; }
+    // Smallest start and largest end of the spans collected (both -1 when none).
+    int coveredFrom() const { return m_lo; }
+    int coveredTo() const { return m_hi; }
+
+private:
+    struct Cell {
+        TColor color;
+        quint8 priority;
+        quint8 keyFlag;
+        quint8 covered;
+        quint8 pad;
+    };
+    QStringView m_text;
+    TKeyDescrList m_spans;
+    int m_next = 0;
+    int m_runs = 0;
+    int m_lo = -1, m_hi = -1;
+    std::vector<Cell> m_cells; // grows, never shrinks
+};

@@ -1,0 +1,117 @@
+#include "editor/keywordmatcher.h"
+
+#include <algorithm>
+
+namespace {
+inline char16_t fold(char16_t c)
+{
+    return (c >= 'a' && c <= 'z') ? char16_t(c - 32) : c;
+}
+inline bool isLetter(char16_t c)
+{
+    return (c >= 64 && c <= 90) || (c >= 97 && c <= 122);
+}
+} // namespace
+
+void KeywordMatcher::clear()
+{
+    m_nodes.clear();
+    std::fill(std::begin(m_rootAscii), std::end(m_rootAscii), 0);
+    m_lengths.clear();
+}
+
+int KeywordMatcher::child(int node, char16_t c) const
+{
+    if (node == 0 && c < 128)
+        return m_rootAscii[c];
+    const auto &ch = m_nodes[size_t(node)].children;
+    auto it = std::lower_bound(ch.begin(), ch.end(), c,
+                               [](const std::pair<char16_t, int> &p, char16_t v) {
+                                   return p.first < v;
+                               });
+    return (it != ch.end() && it->first == c) ? it->second : 0;
+}
+
+int KeywordMatcher::addChild(int node, char16_t c)
+{
+    if (int existing = child(node, c))
+        return existing;
+    const int n = int(m_nodes.size());
+    m_nodes.emplace_back();
+    auto &ch = m_nodes[size_t(node)].children;
+    auto it = std::lower_bound(ch.begin(), ch.end(), c,
+                               [](const std::pair<char16_t, int> &p, char16_t v) {
+                                   return p.first < v;
+                               });
+    ch.insert(it, {c, n});
+    if (node == 0 && c < 128)
+        m_rootAscii[c] = n;
+    return n;
+}
+
+void KeywordMatcher::add(const QString &keyword)
+{
+    if (m_nodes.empty())
+        m_nodes.emplace_back();
+    const int index = int(m_lengths.size());
+    m_lengths.push_back(int(keyword.size()));
+    if (keyword.isEmpty())
+        return; // never matches
+    int node = 0;
+    for (QChar c : keyword)
+        node = addChild(node, c.unicode());
+    m_nodes[size_t(node)].ends.push_back(index);
+}
+
+void KeywordMatcher::findAll(QStringView text, int from, int to, bool foldCase,
+                             bool partWord, std::vector<Hit> &out) const
+{
+    out.clear();
+    if (m_nodes.empty() || from >= to)
+        return;
+    const int n = count();
+    m_nextFree.assign(size_t(n), from);
+    m_scratch.clear();
+    const char16_t *s = reinterpret_cast<const char16_t *>(text.data());
+
+    for (int i = from; i < to; ++i) {
+        char16_t c = s[i];
+        if (foldCase)
+            c = fold(c);
+        int node = c < 128 ? m_rootAscii[c] : child(0, c);
+        int j = i;
+        while (node) {
+            ++j;
+            for (int k : m_nodes[size_t(node)].ends) {
+                if (i < m_nextFree[size_t(k)])
+                    continue;
+                m_nextFree[size_t(k)] = j;
+                if (!partWord) {
+                    if (i > from && isLetter(s[i - 1]))
+                        continue;
+                    if (j < to && isLetter(s[j]))
+                        continue;
+                }
+                m_scratch.push_back({k, i, j - i});
+            }
+            if (j >= to || m_nodes[size_t(node)].children.empty())
+                break;
+            c = s[j];
+            if (foldCase)
+                c = fold(c);
+            node = child(node, c);
+        }
+    }
+
+    // Keyword by keyword; within a keyword the hits are already left to right.
+    if (m_scratch.empty())
+        return;
+    m_bucket.assign(size_t(n) + 1, 0);
+    for (const Hit &h : m_scratch)
+        ++m_bucket[size_t(h.keyword) + 1];
+    for (int k = 0; k < n; ++k)
+        m_bucket[size_t(k) + 1] += m_bucket[size_t(k)];
+    out.resize(m_scratch.size());
+    for (const Hit &h : m_scratch)
+        out[size_t(m_bucket[size_t(h.keyword)]++)] = h;
+}
