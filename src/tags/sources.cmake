@@ -1,4 +1,14 @@
+# Logic: snippet texts, entity and colour-name tables.
+target_sources(zentrel_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/snippets.h ${CMAKE_CURRENT_LIST_DIR}/snippets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/snippetdata.h ${CMAKE_CURRENT_LIST_DIR}/snippetdata.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/entities.h ${CMAKE_CURRENT_LIST_DIR}/entities.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/colournames.h ${CMAKE_CURRENT_LIST_DIR}/colournames.cpp
+)
+
+# Widgets: tag panels, tag editors, insert dialogs.
 target_sources(zentrel_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/snippetinserter.h ${CMAKE_CURRENT_LIST_DIR}/snippetinserter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/thakutiedot.h ${CMAKE_CURRENT_LIST_DIR}/thakutiedot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tmerkit.h ${CMAKE_CURRENT_LIST_DIR}/tmerkit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tposti.h ${CMAKE_CURRENT_LIST_DIR}/tposti.cpp
@@ -7,6 +17,8 @@ target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ttagiedit2.h ${CMAKE_CURRENT_LIST_DIR}/ttagiedit2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tvarit.h ${CMAKE_CURRENT_LIST_DIR}/tvarit.cpp
 )
+
+# Logic: the tag reference library.
 target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/taglibrary.h ${CMAKE_CURRENT_LIST_DIR}/taglibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/taglibrarydata.cpp
