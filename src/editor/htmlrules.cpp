@@ -11,8 +11,8 @@ void apply(TDrawRules &rules, bool withEuro)
 
     TColorRule *r = rules.Add(); // comments
     r->setZOrder(2);
-    r->setKeyBegEndLst({QStringLiteral("<!--;-->")});
     r->setDefKeyColor(clYellow);
+    r->setKeyBegEndLst({QStringLiteral("<!--;-->")});
 
     r = rules.Add(); // entities
     QStringList entities = htmlRuleEntities();
@@ -24,19 +24,19 @@ void apply(TDrawRules &rules, bool withEuro)
     r->setKeywords(entities);
 
     r = rules.Add(); // tags
-    r->setKeyBegEndLst({QStringLiteral("<;>"), QString()});
     r->setDefKeyColor(clNavy);
+    r->setKeyBegEndLst({QStringLiteral("<;>"), QString()});
 
     r = rules.Add(); // tables
     r->setZOrder(2);
-    r->setKeywords({QString()});
-    r->setKeyBegEndLst({QStringLiteral("<TABLE;TABLE>")});
     r->setKeyMaxHeight(2);
     r->setDefKeyColor(clMaroon);
+    r->setKeywords({QString()});
+    r->setKeyBegEndLst({QStringLiteral("<TABLE;TABLE>")});
 
     r = rules.Add(); // quoted values
-    r->setKeyBegEndLst({QStringLiteral("\";\"")});
     r->setDefKeyColor(clBlue);
+    r->setKeyBegEndLst({QStringLiteral("\";\"")});
 
     r = rules.Add(); // hexadecimal values
     r->setZOrder(3);

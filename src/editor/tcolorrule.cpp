@@ -142,9 +142,13 @@ void TColorRule::compileKeywords()
     for (const QString &line : m_keywords) {
         if (line.trimmed().isEmpty())
             continue;
+        // "BODY;navy" is BODY in navy, but an entity such as "&amp;" names no colour
+        // after its ";", which then belongs to the keyword.
         const qsizetype p = line.indexOf(QLatin1Char(';'));
-        QString keyword = p < 0 ? line : line.left(p);
-        const TColor color = lineColor(p < 0 ? QString() : line.mid(p + 1));
+        const QString colorText = p < 0 ? QString() : line.mid(p + 1);
+        const bool named = !colorText.trimmed().isEmpty();
+        QString keyword = named ? line.left(p) : line;
+        const TColor color = lineColor(colorText);
         if (keyword.trimmed().isEmpty())
             continue;
         if (!m_keyCase)

@@ -27,6 +27,5 @@ void TKeyDescrList::markAllEmpty()
 
 void TKeyDescrList::markEmpty(int index)
 {
-    if (size_t(index) < m_items.size())
-        m_items[size_t(index)].StartPos = TKeyDescr::Empty;
+    entry(index).StartPos = TKeyDescr::Empty;
 }

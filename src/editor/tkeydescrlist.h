@@ -19,7 +19,7 @@ public:
     int put(int index, qint32 start, qint32 end, TColor color, quint8 priority, quint8 keyFlag);
     // Marks every record empty.
     void markAllEmpty();
-    // Marks the record at index empty when there is one.
+    // Marks the record at index empty (appending it when index is one past the end).
     void markEmpty(int index);
 
 private:
