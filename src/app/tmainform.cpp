@@ -89,8 +89,10 @@ TMainForm::TMainForm(AppWindows &windows)
     // The document set starts with one untitled document.
     Documents[0].FileName = DocumentTable::Untitled;
     Documents[0].Lines = newTextDocument();
+    m_switching = true;
     ColorMemo1->setDocument(Documents[0].Lines);
     TabSet1->addTab(DocumentTable::Untitled);
+    m_switching = false;
     updateCloseCaption();
     EnableCutCopy(false);
     Esikatseleselaimessa1->setEnabled(false);

@@ -1,0 +1,200 @@
+// Editing commands, their enabling, find and replace, the caret status and the
+// insertion patterns with CR LF positions.
+#include "support/mainwindowtest.h"
+
+#include "app/tfinddialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class TestEditing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void findSequence();
+    void findThroughTheDialog();
+    void replaceFirstWherever();
+    void replaceAllInOnePress();
+    void insertionPatterns_data();
+    void insertionPatterns();
+    void selectAllEnablesCutAndCopy();
+    void editMenuFollowsSelectionAndClipboard();
+    void caretStatus();
+    void cutPasteUndo();
+};
+
+void TestEditing::findSequence()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->editor().setText(QStringLiteral("abc abc Abc"));
+    QVERIFY(w->FindNext(QStringLiteral("abc")));
+    QCOMPARE(w->editor().SelStart(), 0);
+    QVERIFY(w->FindNext(QStringLiteral("abc")));
+    QCOMPARE(w->editor().SelStart(), 4);
+    QCOMPARE(w->editor().SelLength(), 3);
+    QVERIFY(!w->FindNext(QStringLiteral("abc")));
+    QCOMPARE(w->editor().SelStart(), 4);
+    QVERIFY(w->FindNext(QStringLiteral("abc")));
+    QCOMPARE(w->editor().SelStart(), 0);
+}
+
+void TestEditing::findThroughTheDialog()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->editor().setText(QStringLiteral("yksi\r\nkaksi\r\nkolme kaksi"));
+    actionNamed(w, "Etsi2")->trigger();
+    QVERIFY(w->FindDialog2->isVisible());
+    w->FindDialog2->FindText->setText(QStringLiteral("kaksi"));
+    w->FindDialog2->FindButton->click();
+    QCOMPARE(w->editor().SelStart(), 6);
+    w->FindDialog2->FindButton->click();
+    QCOMPARE(w->editor().SelStart(), 19);
+    QCOMPARE(w->editor().SelText(), QStringLiteral("kaksi"));
+}
+
+void TestEditing::replaceFirstWherever()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->editor().setText(QStringLiteral("<b>x</b> <b>y</b>"));
+    w->editor().setSelStart(15);
+    actionNamed(w, "Etsikorvaa1")->trigger();
+    w->ReplaceDialog1->FindText->setText(QStringLiteral("<b>"));
+    w->ReplaceDialog1->ReplaceText->setText(QStringLiteral("<B>"));
+    w->ReplaceDialog1->ReplaceButton->click();
+    QCOMPARE(w->editor().Text(), QStringLiteral("<B>x</b> <b>y</b>"));
+    QVERIFY(!w->ReplaceFirst(QStringLiteral("puuttuu"), QStringLiteral("z")));
+    QCOMPARE(w->editor().Text(), QStringLiteral("<B>x</b> <b>y</b>"));
+}
+
+void TestEditing::replaceAllInOnePress()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->editor().setText(QStringLiteral("aa a\r\nA a"));
+    QCOMPARE(w->ReplaceAll(QStringLiteral("a"), QStringLiteral("aa")), 4);
+    QCOMPARE(w->editor().Text(), QStringLiteral("aaaa aa\r\nA aa"));
+    // One undo step brings the whole text back.
+    w->Undo();
+    QCOMPARE(w->editor().Text(), QStringLiteral("aa a\r\nA a"));
+}
+
+void TestEditing::insertionPatterns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<int>("resultStart");
+    QTest::addColumn<int>("resultLength");
+    QTest::newRow("pair at caret") << "ab\r\ncd" << 4 << 0 << "pair" << "ab\r\n<B></B>cd" << 7 << 0;
+    QTest::newRow("pair replaces selection") << "ab\r\ncd" << 1 << 4 << "pair" << "a<B></B>d" << 4 << 0;
+    QTest::newRow("wrap over lines") << "ab\r\ncd" << 1 << 4 << "wrap" << "a<B>b\r\nc</B>d" << 4 << 4;
+    QTest::newRow("wrap without selection") << "ab" << 1 << 0 << "wrap" << "a<B></B>b" << 4 << 0;
+    QTest::newRow("insert multi-line text") << "ab" << 1 << 0 << "insert" << "a<P>\r\n</P>b" << 10 << 0;
+    QTest::newRow("selection ending inside CR LF") << "ab\r\ncd" << 0 << 3 << "wrap" << "<B>ab</B>\r\ncd" << 3 << 2;
+}
+
+void TestEditing::insertionPatterns()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(QString, pattern);
+    QFETCH(QString, result);
+    QFETCH(int, resultStart);
+    QFETCH(int, resultLength);
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    EditorOps ops = w->editor();
+    ops.setText(text);
+    ops.setSelStart(selStart);
+    ops.setSelLength(selLength);
+    if (pattern == QLatin1String("pair"))
+        ops.insertPair(QStringLiteral("<B>"), QStringLiteral("</B>"));
+    else if (pattern == QLatin1String("wrap"))
+        ops.wrapSelection(QStringLiteral("<B>"), QStringLiteral("</B>"));
+    else
+        ops.insertAtCaret(QStringLiteral("<P>\r\n</P>"));
+    QCOMPARE(ops.Text(), result);
+    QCOMPARE(ops.SelStart(), resultStart);
+    QCOMPARE(ops.SelLength(), resultLength);
+    QVERIFY(!w->Documents[0].Modified);
+}
+
+void TestEditing::selectAllEnablesCutAndCopy()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->editor().setText(QStringLiteral("teksti"));
+    for (const char *b : {"ToolButton8", "ToolButton9", "ToolButton27", "ToolButton28"})
+        QVERIFY(!actionNamed(w, b)->isEnabled());
+    actionNamed(w, "Valitsekaikki1")->trigger();
+    QCOMPARE(w->editor().SelLength(), 6);
+    for (const char *b : {"ToolButton8", "ToolButton9", "ToolButton27", "ToolButton28"})
+        QVERIFY(actionNamed(w, b)->isEnabled());
+}
+
+void TestEditing::editMenuFollowsSelectionAndClipboard()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->editor().setText(QStringLiteral("teksti"));
+    QApplication::clipboard()->clear();
+    emit w->EditMenu->aboutToShow();
+    QVERIFY(!actionNamed(w, "EditCutItem")->isEnabled());
+    QVERIFY(!actionNamed(w, "EditPasteItem")->isEnabled());
+    w->editor().setSelLength(3);
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    emit w->EditMenu->aboutToShow();
+    QVERIFY(actionNamed(w, "EditCutItem")->isEnabled());
+    QVERIFY(actionNamed(w, "EditPasteItem")->isEnabled());
+    emit w->PopupMenu3->aboutToShow();
+    QVERIFY(actionNamed(w, "Poista2")->isEnabled());
+    w->editor().setSelStart(0);
+    emit w->PopupMenu3->aboutToShow();
+    QVERIFY(!actionNamed(w, "Leikkaa1")->isEnabled());
+    QVERIFY(!actionNamed(w, "Poista2")->isEnabled());
+}
+
+void TestEditing::caretStatus()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    QCOMPARE(w->StatusPanel1->text(), QStringLiteral("Kursorin sijainti: 1/1"));
+    typeInEditor(w, QStringLiteral("ab"));
+    QTest::keyClick(w->ColorMemo1, Qt::Key_Return);
+    typeInEditor(w, QStringLiteral("cde"));
+    QCOMPARE(w->StatusPanel1->text(), QStringLiteral("Kursorin sijainti: 2/4"));
+}
+
+void TestEditing::cutPasteUndo()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->editor().setText(QStringLiteral("yksi kaksi"));
+    w->editor().setSelStart(0);
+    w->editor().setSelLength(5);
+    actionNamed(w, "Leikkaa1")->trigger();
+    QCOMPARE(w->editor().Text(), QStringLiteral("kaksi"));
+    w->editor().setSelStart(5);
+    actionNamed(w, "iit1")->trigger();
+    QCOMPARE(w->editor().Text(), QStringLiteral("kaksiyksi "));
+    actionNamed(w, "Valitsekaikki2")->trigger();
+    actionNamed(w, "Poista2")->trigger();
+    QCOMPARE(w->editor().Text(), QString());
+    actionNamed(w, "Kumoa1")->trigger();
+    QCOMPARE(w->editor().Text(), QStringLiteral("kaksiyksi "));
+    QApplication::clipboard()->clear();
+    w->Paste();
+    QCOMPARE(w->editor().Text(), QStringLiteral("kaksiyksi "));
+}
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"
