@@ -42,7 +42,7 @@ AppWindows::AppWindows(AppServices &s)
     Sivuvelho_sivu4 = new TSivuvelho_sivu4;
     Esikatselu1 = new TEsikatselu1;
     Infoform = new TInfoform;
-    Asetukset = new TAsetukset;
+    Asetukset = new TAsetukset(*this);
     intkuva = new Tintkuva;
     Merkit = new TMerkit;
     Varit = new TVarit;

@@ -1,7 +1,12 @@
 #include "settings/tasetukset.h"
 
-TAsetukset::TAsetukset(QWidget *parent)
-    : QDialog(parent)
+#include "app/appservices.h"
+#include "app/appwindows.h"
+
+TAsetukset::TAsetukset(AppWindows &windows)
+    : QDialog(nullptr)
+    , m_windows(windows)
+    , m_settings(windows.services.settingsFile)
 {
     setObjectName(QStringLiteral("TAsetukset"));
     setWindowTitle(QStringLiteral("Asetukset"));
