@@ -1,0 +1,149 @@
+// Opening and saving large documents through the main window, side by side with a bare
+// QPlainTextEdit doing the same work.
+#include "benchregistry.h"
+
+#include "app/appservices.h"
+#include "app/appwindows.h"
+#include "app/prompts.h"
+#include "app/tmainform.h"
+#include "editor/tcolormemo.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// Answers every question with its first button; the benchmark asks none.
+class SilentPrompts : public Prompts
+{
+public:
+    Button message(QWidget *, const QString &, const QString &, Icon, Buttons b) override
+    {
+        return (b & Ok) ? Ok : Yes;
+    }
+    bool openFile(QWidget *, FileDialog &) override { return false; }
+    bool saveFile(QWidget *, FileDialog &) override { return false; }
+    bool openPicture(QWidget *, FileDialog &) override { return false; }
+    bool folder(QWidget *, const QString &, QString &) override { return false; }
+    bool font(QWidget *, QFont &, QColor &) override { return false; }
+    bool colour(QWidget *, QColor &) override { return false; }
+    bool print(QWidget *, QPrinter &) override { return false; }
+    bool printerSetup(QWidget *, QPrinter &) override { return false; }
+    bool input(QWidget *, const QString &, const QString &, QString &) override { return false; }
+};
+
+class NoLauncher : public ProgramLauncher
+{
+public:
+    bool startDetached(const QString &, const QStringList &) override { return true; }
+};
+
+QByteArray generatedHtml(qint64 bytes)
+{
+    QByteArray out;
+    out.reserve(bytes + 200);
+    out += "<HTML>\r\n<HEAD>\r\n<TITLE>Testi</TITLE>\r\n</HEAD>\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n";
+    int i = 0;
+    while (out.size() < bytes) {
+        out += "<!-- osa ";
+        out += QByteArray::number(i);
+        out += " -->\r\n<TABLE BORDER=\"1\"><TR><TD><A HREF=\"sivu";
+        out += QByteArray::number(i);
+        out += ".htm\">P&auml;iv&auml;n linkki</A></TD><TD><FONT COLOR=\"#FF8800\">"
+               "Teksti&auml; ja &ouml;</FONT></TD></TR></TABLE>\r\n";
+        ++i;
+    }
+    out += "</BODY>\r\n</HTML>\r\n";
+    return out;
+}
+
+double ms(QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+ZENTREL_BENCH(benchOpenSave, "files: open and save large documents")
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    SilentPrompts prompts;
+    NoLauncher launcher;
+    AppServices services{prompts, launcher, dir.filePath(QStringLiteral("Zentrel_data.dat"))};
+    AppWindows windows(services);
+    QCoreApplication::processEvents();
+    TMainForm *w = windows.MainForm;
+    w->resize(1000, 700);
+    w->show();
+
+    const QList<qint64> sizes = ctx.quick ? QList<qint64>{1'000'000, 10'000'000}
+                                          : QList<qint64>{10'000'000, 100'000'000};
+    for (qint64 size : sizes) {
+        const QString label = QStringLiteral("%1 MB").arg(size / 1'000'000);
+        const QString path = dir.filePath(QStringLiteral("iso.htm"));
+        const QString barePath = dir.filePath(QStringLiteral("paljas.htm"));
+        {
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            f.write(generatedHtml(size));
+        }
+
+        // Both read the file once first so neither pays for a cold cache.
+        {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            f.readAll();
+        }
+        // Bare widget: read, decode, set the text; then join, encode and write.
+        double bareOpen, bareSave;
+        {
+            QPlainTextEdit bare;
+            bare.resize(w->ColorMemo1->size());
+            bare.setFont(w->ColorMemo1->font());
+            bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+            bare.show();
+            QElapsedTimer t;
+            t.start();
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            bare.setPlainText(QString::fromUtf8(f.readAll()));
+            QCoreApplication::processEvents();
+            bareOpen = ms(t);
+            t.restart();
+            QString text = bare.document()->toRawText();
+            text.replace(QChar(0x2029), QLatin1String("\r\n"));
+            QSaveFile out(barePath);
+            out.open(QIODevice::WriteOnly);
+            out.write(text.toUtf8() + "\r\n");
+            out.commit();
+            bareSave = ms(t);
+        }
+
+        // The program's own path: open through the document table, save through it.
+        QElapsedTimer t;
+        t.start();
+        w->LoadDocument(path);
+        w->setOpenFilesRow(w->CurrentSlot(), path);
+        QCoreApplication::processEvents();
+        const double open = ms(t);
+        w->Documents[w->CurrentSlot()].Modified = true;
+        t.restart();
+        w->SaveDocument();
+        const double save = ms(t);
+
+        ctx.figure(QStringLiteral("open %1, bare QPlainTextEdit").arg(label), bareOpen, QStringLiteral("ms"));
+        ctx.figure(QStringLiteral("open %1, Zentrel").arg(label), open, QStringLiteral("ms"));
+        ctx.figure(QStringLiteral("open %1, ratio").arg(label), open / bareOpen, QStringLiteral("x"), 1.10);
+        ctx.figure(QStringLiteral("save %1, bare join-encode-write").arg(label), bareSave, QStringLiteral("ms"));
+        ctx.figure(QStringLiteral("save %1, Zentrel").arg(label), save, QStringLiteral("ms"));
+        ctx.figure(QStringLiteral("save %1, ratio").arg(label), save / bareSave, QStringLiteral("x"), 1.25);
+        w->ColorMemo1->clear();
+        w->Documents[w->CurrentSlot()].Modified = false;
+    }
+}
