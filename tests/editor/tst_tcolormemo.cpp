@@ -1,0 +1,402 @@
+// The colouring editor as the user sees it: which colour each character is drawn in
+// after typing, scrolling, selecting and switching documents.
+#include "editor/htmlrules.h"
+#include "editor/tcolormemo.h"
+
+#include <QPlainTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <map>
+
+using namespace Colors;
+
+namespace {
+
+QString colorName(const QColor &c)
+{
+    if (!c.isValid())
+        return QString();
+    static const std::map<TColor, const char *> names = {
+        {clMaroon, "maroon"}, {clGreen, "green"}, {clNavy, "navy"}, {clRed, "red"},
+        {clYellow, "yellow"}, {clBlue, "blue"},   {clOlive, "olive"}, {clSilver, "silver"},
+    };
+    const TColor t = fromQColor(c);
+    auto it = names.find(t);
+    return it != names.end() ? QString::fromLatin1(it->second)
+                             : QStringLiteral("c%1").arg(t, 6, 16, QLatin1Char('0'));
+}
+
+// A top-level window holding one editor with the HTML rules.
+struct Editor {
+    QWidget window;
+    TColorMemo *memo;
+
+    explicit Editor(const QString &text, int height = 300)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        memo = new TColorMemo(&window);
+        layout->addWidget(memo);
+        memo->useHtmlRules();
+        memo->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+        window.resize(400, height);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("window not exposed");
+        memo->setPlainText(text);
+        paint();
+    }
+    void paint()
+    {
+        QCoreApplication::processEvents();
+        memo->viewport()->repaint();
+    }
+    // The line's text with '<colour>' marks where the rules colour it.
+    QString line(int number) const
+    {
+        const QTextBlock b = memo->document()->findBlockByNumber(number);
+        QString out, open;
+        const QString text = b.text();
+        for (int i = 0; i <= text.size(); ++i) {
+            const QString name = i < text.size() ? colorName(memo->drawnColor(b.position() + i))
+                                                 : QString();
+            if (name != open) {
+                if (!open.isEmpty())
+                    out += QLatin1String("</") + open + QLatin1Char('>');
+                if (!name.isEmpty())
+                    out += QLatin1Char('<') + name + QLatin1Char('>');
+                open = name;
+            }
+            if (i < text.size())
+                out += text.at(i);
+        }
+        return out;
+    }
+    // Number of the first line that shows only partly at the bottom, or -1.
+    int partlyVisibleLine() const
+    {
+        const int h = memo->viewport()->height();
+        for (QTextBlock b = memo->document()->findBlockByNumber(memo->TopLine()); b.isValid();
+             b = b.next()) {
+            const QRect r = memo->cursorRect(QTextCursor(b));
+            if (r.bottom() >= h)
+                return r.top() < h ? b.blockNumber() : -1;
+        }
+        return -1;
+    }
+};
+
+QString numberedLines(int count, const QString &pattern)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << pattern.arg(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestTColorMemo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void coloursVisibleText();
+    void typingRecolours();
+    void typingOneCharacterScansOnlyTheCaretLine();
+    void scrollingColoursNewLines();
+    void partlyVisibleLastLineStaysPlain();
+    void commentOpenedAboveTheWindow();
+    void selectionKeepsBaseHighlight();
+    void arrowKeyDropsSelectionAtItsEnd_data();
+    void arrowKeyDropsSelectionAtItsEnd();
+    void tabsAreNotPaintedOver();
+    void followsTheCurrentDocument();
+    void ruleColourChangesReachTheScreen();
+    void hotSpots();
+    void caretAndTopLine();
+};
+
+void TestTColorMemo::coloursVisibleText()
+{
+    Editor e(QStringLiteral("<B CLASS=\"x\">&amp;</B>\n<TD BGCOLOR=\"#FF0000\">\n"
+                            "<!-- <b> -->"));
+    QCOMPARE(e.line(0), QStringLiteral("<navy><B CLASS=</navy><blue>\"x\"</blue><navy>></navy>"
+                                       "<green>&amp;</green><navy></B></navy>"));
+    QCOMPARE(e.line(1), QStringLiteral("<navy><TD BGCOLOR=</navy><red>\"#FF0000\"</red><navy>></navy>"));
+    QCOMPARE(e.line(2), QStringLiteral("<yellow><!-- <b> --></yellow>"));
+
+    // What the screen shows: the tag colour is there, drawn by the base control.
+    e.memo->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 28, QFont::Bold));
+    e.memo->setPlainText(QStringLiteral("<MMMM>"));
+    e.paint();
+    const QImage img = e.memo->viewport()->grab().toImage();
+    bool navy = false;
+    for (int y = 0; y < img.height() / 2 && !navy; ++y)
+        for (int x = 0; x < img.width() && !navy; ++x)
+            navy = img.pixelColor(x, y) == toQColor(clNavy);
+    QVERIFY(navy);
+}
+
+void TestTColorMemo::typingRecolours()
+{
+    Editor e(QStringLiteral("<p>a\nb"));
+    e.memo->setFocus();
+    QTextCursor c = e.memo->textCursor();
+    c.setPosition(4); // after "a"
+    e.memo->setTextCursor(c);
+    QTest::keyClicks(e.memo, QStringLiteral(" &amp; <i"));
+    e.paint();
+    QCOMPARE(e.line(0), QStringLiteral("<navy><p></navy>a <green>&amp;</green> <i"));
+    QTest::keyClick(e.memo, Qt::Key_Greater);
+    e.paint();
+    QCOMPARE(e.line(0), QStringLiteral("<navy><p></navy>a <green>&amp;</green> <navy><i></navy>"));
+    // Enter splits the line; the tag now runs over the line break.
+    QTest::keyClick(e.memo, Qt::Key_Left);
+    QTest::keyClick(e.memo, Qt::Key_Return);
+    e.paint();
+    QCOMPARE(e.line(0), QStringLiteral("<navy><p></navy>a <green>&amp;</green> <navy><i</navy>"));
+    QCOMPARE(e.line(1), QStringLiteral("<navy>></navy>"));
+    // Deleting the break joins them again.
+    QTest::keyClick(e.memo, Qt::Key_Backspace);
+    e.paint();
+    QCOMPARE(e.line(0), QStringLiteral("<navy><p></navy>a <green>&amp;</green> <navy><i></navy>"));
+    QCOMPARE(e.line(1), QStringLiteral("b"));
+}
+
+void TestTColorMemo::typingOneCharacterScansOnlyTheCaretLine()
+{
+    Editor e(QStringLiteral("one\ntwo\nthree"));
+    QStringList scanned;
+    e.memo->setColorLimMax(4);
+    e.memo->setOnDraw([&](TColorRule *, QStringView from, TKeyDescr *, int &) {
+        scanned << from.toString();
+    });
+    e.memo->ColorRules().Add()->setKeyDrawingType(dtEventDraw);
+    e.paint();
+    QVERIFY(!scanned.isEmpty());
+    QCOMPARE(scanned.last(), QStringLiteral("one\ntwo\nthree"));
+
+    e.memo->setFocus();
+    QTextCursor c = e.memo->textCursor();
+    c.setPosition(6); // inside "two"
+    e.memo->setTextCursor(c);
+    scanned.clear();
+    QTest::keyClick(e.memo, Qt::Key_X);
+    QCOMPARE(scanned.value(0), QStringLiteral("twxo")); // before any repaint
+    scanned.clear();
+    QTest::keyClick(e.memo, Qt::Key_Return);
+    QCOMPARE(scanned.value(0), QStringLiteral("one\ntwx\no\nthree"));
+}
+
+void TestTColorMemo::scrollingColoursNewLines()
+{
+    Editor e(numberedLines(300, QStringLiteral("<b>line %1</b>")));
+    QVERIFY(e.memo->drawnColor(0).isValid());
+    QVERIFY(!e.memo->drawnColor(e.memo->document()->findBlockByNumber(200).position()).isValid());
+    e.memo->setTopLine(200);
+    e.paint();
+    QCOMPARE(e.memo->TopLine(), 200);
+    QCOMPARE(e.line(200), QStringLiteral("<navy><b></navy>line 200<navy></b></navy>"));
+    e.memo->ScrollLines(-50);
+    e.paint();
+    QCOMPARE(e.memo->TopLine(), 150);
+    QCOMPARE(e.line(151), QStringLiteral("<navy><b></navy>line 151<navy></b></navy>"));
+}
+
+void TestTColorMemo::partlyVisibleLastLineStaysPlain()
+{
+    Editor e(numberedLines(100, QStringLiteral("<b>%1</b>")), 200);
+    const int lineHeight = QFontMetrics(e.memo->font()).lineSpacing();
+    for (int extra = 0; e.partlyVisibleLine() < 0 && extra < lineHeight; extra += 2) {
+        e.window.resize(400, 200 + extra);
+        e.paint();
+    }
+    const int partly = e.partlyVisibleLine();
+    QVERIFY(partly > 0);
+    QCOMPARE(e.line(partly), QStringLiteral("<b>%1</b>").arg(partly));
+    QCOMPARE(e.line(partly - 1), QStringLiteral("<navy><b></navy>%1<navy></b></navy>").arg(partly - 1));
+    e.memo->ScrollLines(1);
+    e.paint();
+    QCOMPARE(e.line(partly), QStringLiteral("<navy><b></navy>%1<navy></b></navy>").arg(partly));
+}
+
+void TestTColorMemo::commentOpenedAboveTheWindow()
+{
+    QStringList lines = {QStringLiteral("<!--")};
+    for (int i = 1; i < 40; ++i)
+        lines << QStringLiteral("text %1").arg(i);
+    lines[12] = QStringLiteral("end -->");
+    Editor e(lines.join(QLatin1Char('\n')));
+    QCOMPARE(e.line(5), QStringLiteral("<yellow>text 5</yellow>"));
+    e.memo->setTopLine(10);
+    e.paint();
+    // Only the visible lines are scanned: the comment's start is out of reach.
+    QCOMPARE(e.line(11), QStringLiteral("text 11"));
+    QCOMPARE(e.line(12), QStringLiteral("end -->"));
+    e.memo->ColorRules()[0]->setKeyMaxHeight(11); // from line 0 on
+    QTRY_COMPARE(e.line(11), QStringLiteral("<yellow>text 11</yellow>"));
+    QCOMPARE(e.line(12), QStringLiteral("<yellow>end --></yellow>"));
+    e.memo->ColorRules()[0]->setKeyMaxHeight(10); // from line 1: still out of reach
+    QTRY_COMPARE(e.line(12), QStringLiteral("end -->"));
+}
+
+void TestTColorMemo::selectionKeepsBaseHighlight()
+{
+    Editor e(QStringLiteral("<TITLE>x</TITLE>"));
+    e.memo->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 28, QFont::Bold));
+    QTextCursor c = e.memo->textCursor();
+    c.setPosition(1);
+    c.setPosition(6, QTextCursor::KeepAnchor); // "TITLE"
+    e.memo->setTextCursor(c);
+    e.paint();
+    QCOMPARE(e.line(0), QStringLiteral("<navy><</navy>TITLE<navy>></navy>x<navy></TITLE></navy>"));
+    const QImage img = e.memo->viewport()->grab().toImage();
+    const QRect sel = e.memo->cursorRect(c).united(e.memo->cursorRect(QTextCursor(e.memo->document()->findBlock(1))));
+    int highlight = 0, navy = 0;
+    for (int y = sel.top(); y <= sel.bottom(); ++y)
+        for (int x = e.memo->cursorRect(QTextCursor(e.memo->document()->findBlock(0))).right() + 30;
+             x < sel.right() - 2; ++x) {
+            const QColor px = img.pixelColor(x, y);
+            highlight += px == e.memo->palette().color(QPalette::Highlight);
+            navy += px == toQColor(clNavy);
+        }
+    QVERIFY(highlight > 0);
+    QCOMPARE(navy, 0);
+
+    // Dropping the selection recolours it.
+    c.clearSelection();
+    e.memo->setTextCursor(c);
+    e.paint();
+    QCOMPARE(e.line(0), QStringLiteral("<navy><TITLE></navy>x<navy></TITLE></navy>"));
+}
+
+void TestTColorMemo::arrowKeyDropsSelectionAtItsEnd_data()
+{
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("left, selected forwards") << 2 << 5 << int(Qt::Key_Left) << 0 << 4 << false;
+    QTest::newRow("left, selected backwards") << 5 << 2 << int(Qt::Key_Left) << 0 << 4 << false;
+    QTest::newRow("right") << 5 << 2 << int(Qt::Key_Right) << 0 << 6 << false;
+    QTest::newRow("home") << 2 << 5 << int(Qt::Key_Home) << 0 << 0 << false;
+    QTest::newRow("shift+left extends") << 2 << 5 << int(Qt::Key_Left) << int(Qt::ShiftModifier)
+                                        << 4 << true;
+}
+
+void TestTColorMemo::arrowKeyDropsSelectionAtItsEnd()
+{
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, caret);
+    QFETCH(bool, selected);
+    Editor e(QStringLiteral("<b>bold</b>"));
+    e.memo->setFocus();
+    QTextCursor c = e.memo->textCursor();
+    c.setPosition(anchor);
+    c.setPosition(position, QTextCursor::KeepAnchor);
+    e.memo->setTextCursor(c);
+    QTest::keyClick(e.memo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(e.memo->textCursor().position(), caret);
+    QCOMPARE(e.memo->textCursor().hasSelection(), selected);
+}
+
+void TestTColorMemo::tabsAreNotPaintedOver()
+{
+    Editor e(QStringLiteral("<a href=\"x\ty\">"));
+    QCOMPARE(e.line(0), QStringLiteral("<navy><a href=</navy><blue>\"x</blue>\t<blue>y\"</blue><navy>></navy>"));
+}
+
+void TestTColorMemo::followsTheCurrentDocument()
+{
+    Editor e{QString()};
+    auto makeDoc = [&](const QString &text) {
+        auto *doc = new QTextDocument(&e.window);
+        doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+        doc->setDefaultFont(e.memo->font());
+        doc->setPlainText(text);
+        return doc;
+    };
+    QTextDocument *first = makeDoc(QStringLiteral("<b>one</b>\nplain"));
+    QTextDocument *second = makeDoc(QStringLiteral("plain\n<!-- two -->"));
+    e.memo->setDocument(first);
+    e.paint();
+    QCOMPARE(e.line(0), QStringLiteral("<navy><b></navy>one<navy></b></navy>"));
+    e.memo->setDocument(second);
+    e.paint();
+    QCOMPARE(e.line(1), QStringLiteral("<yellow><!-- two --></yellow>"));
+    // Typing goes to the second document and is coloured there.
+    e.memo->setFocus();
+    e.memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(e.memo, QStringLiteral("<i>"));
+    e.paint();
+    QCOMPARE(e.line(0), QStringLiteral("<navy><i></navy>plain"));
+    // Back to the first, changed meanwhile out of view.
+    QTextCursor(first).insertText(QStringLiteral("\"q\" "));
+    e.memo->setDocument(first);
+    e.paint();
+    QCOMPARE(e.line(0), QStringLiteral("<blue>\"q\"</blue> <navy><b></navy>one<navy></b></navy>"));
+}
+
+void TestTColorMemo::ruleColourChangesReachTheScreen()
+{
+    Editor e(QStringLiteral("<!-- note -->"));
+    QCOMPARE(e.memo->ruleColor(HtmlRules::Comments), TColor(clYellow));
+    e.memo->setRuleColor(HtmlRules::Comments, clRed);
+    e.memo->viewport()->update();
+    QTRY_COMPARE(e.line(0), QStringLiteral("<red><!-- note --></red>"));
+    QCOMPARE(e.memo->ruleColor(HtmlRules::Comments), TColor(clRed));
+}
+
+void TestTColorMemo::hotSpots()
+{
+    Editor e(QStringLiteral("x\x1elink\x1fy"));
+    THotSpot hs = e.memo->HotSpot();
+    hs.Active = true;
+    hs.MarkerColor = clSilver;
+    e.memo->setHotSpot(hs);
+    e.paint();
+    QCOMPARE(e.line(0), QStringLiteral("x<silver>\x1e</silver><blue>link</blue><silver>\x1f</silver>y"));
+    const QTextBlock b = e.memo->document()->firstBlock();
+    QVERIFY(b.layout()->formats().at(1).format.fontUnderline());
+
+    QSignalSpy clicks(e.memo, &TColorMemo::hotSpotClick);
+    QTextCursor at(e.memo->document());
+    at.setPosition(3); // between "l" and "i"
+    const QPoint onLink = e.memo->cursorRect(at).center() + QPoint(2, 0);
+    QTest::mouseMove(e.memo->viewport(), onLink);
+    QCOMPARE(e.memo->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(e.memo->viewport(), Qt::LeftButton, {}, onLink);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toString(), QStringLiteral("link"));
+
+    at.setPosition(0);
+    QTest::mouseMove(e.memo->viewport(), e.memo->cursorRect(at).center() + QPoint(2, 0));
+    QCOMPARE(e.memo->viewport()->cursor().shape(), Qt::IBeamCursor);
+}
+
+void TestTColorMemo::caretAndTopLine()
+{
+    Editor e(numberedLines(100, QStringLiteral("line %1")));
+    QTextCursor c = e.memo->textCursor();
+    c.setPosition(e.memo->document()->findBlockByNumber(3).position() + 2);
+    c.setPosition(e.memo->document()->findBlockByNumber(5).position(), QTextCursor::KeepAnchor);
+    e.memo->setTextCursor(c);
+    QCOMPARE(e.memo->CaretLine(), 3);   // the selection start
+    QCOMPARE(e.memo->CaretColumn(), 2);
+    QSignalSpy scrolled(e.memo, &TColorMemo::vScrolled);
+    e.memo->ScrollLines(7);
+    QCOMPARE(e.memo->TopLine(), 7);
+    QCOMPARE(scrolled.count(), 1);
+    QCOMPARE(scrolled.at(0).at(0).toInt(), 7);
+}
+
+QTEST_MAIN(TestTColorMemo)
+#include "tst_tcolormemo.moc"
