@@ -116,8 +116,7 @@ ZENTREL_BENCH(benchOpenSave, "files: open and save large documents")
             QCoreApplication::processEvents();
             bareOpen = ms(t);
             t.restart();
-            QString text = bare.document()->toRawText();
-            text.replace(QChar(0x2029), QLatin1String("\r\n"));
+            QString text = bare.document()->toRawText().split(QChar(0x2029)).join(QLatin1String("\r\n"));
             QSaveFile out(barePath);
             out.open(QIODevice::WriteOnly);
             out.write(text.toUtf8() + "\r\n");
