@@ -340,7 +340,7 @@ void TMainForm::buildActions()
 
     // Commands whose windows come later stay visible but disabled until then.
     for (QAction *a : {Lishakutiedot1, Shkposti1, klo1, pvm1, pvmklo2, Zentrellogo1, Projektipuu1,
-                       Lispohja1, RGBsekoitin1, Asetukset1, Onlineohje1, Linkit1, Kotisivu1,
+                       Lispohja1, RGBsekoitin1, Onlineohje1, Linkit1, Kotisivu1,
                        Onlineohje2, Projektinpivitys1, ToolButton12, ToolButton13, ToolButton14,
                        ToolButton15, ToolButton31, ToolButton32, ToolButton33, ToolButton34})
         a->setEnabled(false);
