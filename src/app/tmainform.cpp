@@ -608,6 +608,8 @@ void TMainForm::buildCentre()
     QFont editorFont(QStringLiteral("DejaVu Sans Mono"));
     editorFont.setPointSize(10);
     ColorMemo1->setFont(editorFont);
+    // The HTML rule set; the settings give its six rules their colours.
+    ColorMemo1->useHtmlRules();
     l5->addWidget(ColorMemo1);
     Pagecontrol2->addTab(TabSheet5, icon("editpage"), QStringLiteral("Editointi (F10)"));
 

@@ -311,13 +311,16 @@ void SettingsApplier::gatherWindow(QWidget *w, int stateLine, int widthLine, int
                                    int topLine, int leftLine)
 {
     const bool maximized = w->windowState() & Qt::WindowMaximized;
+    m_settings.setLine(stateLine, maximized ? QStringLiteral("Max") : QStringLiteral("Min"));
+    // A maximized window that was never shown has no size of its own yet.
+    if (maximized && !w->isVisible())
+        return;
     // Left and top of the frame, the size of the client area.
     const QRect r(w->pos(), w->size());
     m_settings.setNumber(widthLine, r.width());
     m_settings.setNumber(heightLine, r.height());
     m_settings.setNumber(topLine, r.y());
     m_settings.setNumber(leftLine, r.x());
-    m_settings.setLine(stateLine, maximized ? QStringLiteral("Max") : QStringLiteral("Min"));
 }
 
 void SettingsApplier::gather()
