@@ -273,6 +273,8 @@ void TstSettingsDialog::badNumberStopsApplying()
     QCOMPARE(w->StatusBar1->isHidden(), statusBarApplied);
     QCOMPARE(w->Panel15->isHidden(), tagBarApplied);
     QVERIFY(w->ColorMemo1->ruleColor(0) != Colors::clBlue);
+    // The start screen, which stays on top, does not hide the message.
+    QVERIFY(!s.f.windows->Splash->isVisible());
     // The bad line stays as it was in the working copy.
     QCOMPARE(s.dialog()->workingCopy().line(line), value);
 }
