@@ -390,7 +390,7 @@ void TstSettingsDialog::browserNameWhileTyping()
     QCOMPARE(saved[Browser2Path], QStringLiteral("/opt/opera/opera"));
     // The program path is what the preview starts.
     w->chooseBrowser(2);
-    w->StartBrowser(QStringLiteral("/tmp/a b.htm"));
+    w->StartBrowser(QStringLiteral("/home/käyttäjä/a b.htm"));
     QCOMPARE(f.launcher.calls.size(), 1);
     QCOMPARE(f.launcher.calls[0].program, QStringLiteral("/opt/opera/opera"));
     d->Button1Click();
