@@ -11,7 +11,9 @@ bool SystemLauncher::startDetached(const QString &program, const QStringList &ar
 
 QString AppServices::defaultSettingsFile()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    // One fixed place, whatever the application's display name: ~/.config/zentrel.
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/zentrel");
     QDir().mkpath(dir);
     return dir + QStringLiteral("/Zentrel_data.dat");
 }
