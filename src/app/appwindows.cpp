@@ -8,6 +8,7 @@
 #include "project/tprojekti.h"
 #include "settings/tasetukset.h"
 #include "tags/thakutiedot.h"
+#include "tags/tagtoolbar.h"
 #include "tags/tmerkit.h"
 #include "tags/tposti.h"
 #include "tags/trgblaskuri.h"
@@ -44,14 +45,15 @@ AppWindows::AppWindows(AppServices &s)
     Infoform = new TInfoform;
     Asetukset = new TAsetukset(*this);
     intkuva = new Tintkuva;
-    Merkit = new TMerkit;
-    Varit = new TVarit;
+    Merkit = new TMerkit(*this);
+    Varit = new TVarit(*this);
     Tagiedit = new TTagiedit;
     Tagiedit2 = new TTagiedit2;
     Posti = new TPosti;
     Polku = new TPolku;
     Sivuvelho_sivu5 = new TSivuvelho_sivu5;
     Sivuvelho_sivu2 = new TSivuvelho_sivu2;
+    TagBar = new TagToolbar(*this);
 }
 
 AppWindows::~AppWindows()

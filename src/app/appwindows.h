@@ -22,6 +22,7 @@ class TAsetukset;
 class Tintkuva;
 class TMerkit;
 class TVarit;
+class TagToolbar;
 class TTagiedit;
 class TTagiedit2;
 class TPosti;
@@ -62,6 +63,8 @@ public:
     TPolku *Polku = nullptr;
     TSivuvelho_sivu5 *Sivuvelho_sivu5 = nullptr;
     TSivuvelho_sivu2 *Sivuvelho_sivu2 = nullptr;
+    // The main window's tag bar (owned by the main window).
+    TagToolbar *TagBar = nullptr;
 
     // All windows in creation order.
     QWidget *window(int index) const;

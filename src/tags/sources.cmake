@@ -23,3 +23,14 @@ target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/taglibrary.h ${CMAKE_CURRENT_LIST_DIR}/taglibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/taglibrarydata.cpp
 )
+
+# Logic: the tag bar's texts.
+target_sources(zentrel_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/tagbartexts.h ${CMAKE_CURRENT_LIST_DIR}/tagbartexts.cpp
+)
+
+# Widgets: the tag bar.
+target_sources(zentrel_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/tagtoolbar.h ${CMAKE_CURRENT_LIST_DIR}/tagtoolbar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/captionpanel.h ${CMAKE_CURRENT_LIST_DIR}/captionpanel.cpp
+)
