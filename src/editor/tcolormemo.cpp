@@ -197,27 +197,42 @@ void TColorMemo::DrawColors(bool caretLineOnly)
     if (m_rules.Count() > 0 && L > 0)
         S = std::clamp(L - (m_rules[0]->KeyMaxHeight() - 1), 0, L);
 
+    if (m_linesDoc != doc) {
+        forgetColouredLines();
+        m_linesDoc = doc;
+    }
+
     // Walk the lines from L while they are fully inside the client area; a partly
     // visible last line is left out.
-    const QPointF offset = contentOffset();
+    QAbstractTextDocumentLayout *docLayout = doc->documentLayout();
     const qreal bottom = viewport()->height();
+    qreal top = blockBoundingGeometry(lineL).translated(contentOffset()).top();
     QTextBlock last; // last line taken
     bool stopped = false;
     {
         QTextBlock b = lineL;
         for (int n = 0; b.isValid() && (!caretLineOnly || n < 1); b = b.next(), ++n) {
-            const QRectF r = blockBoundingGeometry(b).translated(offset);
-            if (r.top() < 0 || r.bottom() > bottom) {
+            const qreal h = docLayout->blockBoundingRect(b).height();
+            if (top < 0 || top + h > bottom) {
                 stopped = true;
                 break;
             }
+            top += h;
             last = b;
         }
-        // A line that stopped the walk but shows partly keeps no rule colours.
-        if (stopped && b.isValid() && !caretLineOnly && !b.layout()->formats().isEmpty()) {
-            const QRectF r = blockBoundingGeometry(b).translated(offset);
-            if (r.bottom() > 0 && r.top() < bottom)
-                setBlockFormats(b, {});
+        if (!caretLineOnly) {
+            // Only the lines coloured now stay coloured; a line that stopped the walk
+            // but shows partly keeps no rule colours.
+            const int from = L, to = last.isValid() ? last.blockNumber() : L - 1;
+            for (auto it = m_lines.begin(); it != m_lines.end();) {
+                if (it->first < from || it->first > to) {
+                    if (stopped && b.isValid() && it->first == b.blockNumber())
+                        updateRow(b);
+                    it = m_lines.erase(it);
+                } else {
+                    ++it;
+                }
+            }
         }
     }
 
@@ -299,18 +314,75 @@ const QTextCharFormat &TColorMemo::formatFor(const TKeyDescr &run, bool ownKeyDr
     return *m_formats.insert(key, f);
 }
 
+void TColorMemo::updateRow(const QTextBlock &block)
+{
+    const QRectF g = blockBoundingGeometry(block).translated(contentOffset());
+    const QRect row(0, int(g.top()), viewport()->width(), int(g.height()) + 1);
+    // During a paint the painted area already shows the new colours.
+    if (!(m_inPaint && m_paintRect.contains(row)))
+        viewport()->update(row);
+}
+
 void TColorMemo::setBlockFormats(const QTextBlock &block,
                                  const QList<QTextLayout::FormatRange> &f)
 {
-    QTextLayout *layout = block.layout();
-    if (layout->formats() == f)
+    const int n = block.blockNumber();
+    auto it = m_lines.find(n);
+    if (f.isEmpty()) {
+        if (it != m_lines.end()) {
+            m_lines.erase(it);
+            updateRow(block);
+        }
         return;
-    layout->setFormats(f);
-    const QRectF g = blockBoundingGeometry(block).translated(contentOffset());
-    const QRect row(0, int(g.top()), viewport()->width(), int(g.height()) + 1);
-    // During a paint the painted area already shows the new formats.
-    if (!(m_inPaint && m_paintRect.contains(row)))
-        viewport()->update(row);
+    }
+    const QString text = block.text();
+    if (it != m_lines.end() && it->second.formats == f && it->second.text == text)
+        return;
+    ColouredLine &line = m_lines[n];
+    line.text = text;
+    line.formats = f;
+    line.layout.reset();
+    updateRow(block);
+}
+
+QTextLayout *TColorMemo::colouredLayout(const QTextBlock &block)
+{
+    auto it = m_lines.find(block.blockNumber());
+    if (it == m_lines.end())
+        return nullptr;
+    ColouredLine &line = it->second;
+    QTextLayout *base = block.layout();
+    // Input-method text being composed, or a line changed since its pass: the base
+    // control draws it.
+    if (!base->preeditAreaText().isEmpty() || base->lineCount() == 0 || line.text != block.text())
+        return nullptr;
+    if (!line.layout) {
+        // The same text, font, options and line geometry as the document's layout, so
+        // the glyphs land exactly where the base control puts selection and caret.
+        auto l = std::make_unique<QTextLayout>(line.text, document()->defaultFont());
+        l->setTextOption(document()->defaultTextOption());
+        l->setFormats(line.formats);
+        l->setCacheEnabled(true);
+        l->beginLayout();
+        for (int i = 0; i < base->lineCount(); ++i) {
+            const QTextLine src = base->lineAt(i);
+            QTextLine dst = l->createLine();
+            if (!dst.isValid())
+                break;
+            dst.setLeadingIncluded(true);
+            dst.setLineWidth(src.width());
+            dst.setPosition(src.position());
+        }
+        l->endLayout();
+        line.layout = std::move(l);
+    }
+    return line.layout.get();
+}
+
+void TColorMemo::forgetColouredLines()
+{
+    m_lines.clear();
+    m_keyRuns.clear();
 }
 
 void TColorMemo::applyFormats(const QTextBlock &firstBlock, const QTextBlock &lastBlock,
@@ -353,23 +425,32 @@ void TColorMemo::applyFormats(const QTextBlock &firstBlock, const QTextBlock &la
     }
 }
 
-QColor TColorMemo::drawnColor(int position) const
+QTextCharFormat TColorMemo::drawnFormat(int position) const
 {
+    if (m_linesDoc != document())
+        return {};
     const QTextBlock b = document()->findBlock(position);
-    if (!b.isValid())
+    auto it = m_lines.find(b.blockNumber());
+    if (!b.isValid() || it == m_lines.end() || it->second.text != b.text())
         return {};
     const int at = position - b.position();
-    const auto formats = b.layout()->formats();
-    for (const QTextLayout::FormatRange &f : formats)
-        if (at >= f.start && at < f.start + f.length && f.format.hasProperty(QTextFormat::ForegroundBrush))
-            return f.format.foreground().color();
+    for (const QTextLayout::FormatRange &f : it->second.formats)
+        if (at >= f.start && at < f.start + f.length)
+            return f.format;
     return {};
+}
+
+QColor TColorMemo::drawnColor(int position) const
+{
+    const QTextCharFormat f = drawnFormat(position);
+    return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
 }
 
 void TColorMemo::drawKeyRuns(QPainter &p)
 {
     if (!m_onDrawKey || m_keyRuns.empty())
         return;
+    p.setClipping(false);
     const QFontMetrics fm(font());
     const QTextDocument *doc = document();
     const TColor fontColor = Colors::fromQColor(palette().color(QPalette::Text));
@@ -395,11 +476,111 @@ void TColorMemo::paintEvent(QPaintEvent *e)
     m_inPaint = true;
     m_paintRect = e->rect();
     DrawColors(false);
-    QPlainTextEdit::paintEvent(e);
-    if (m_onDrawKey) {
-        QPainter p(viewport());
-        drawKeyRuns(p);
+
+    // The base control's painting, with coloured lines drawn from their own layouts.
+    QPainter painter(viewport());
+    QPointF offset(contentOffset());
+    QRect er = e->rect();
+    const QRect viewportRect = viewport()->rect();
+    const bool editable = !isReadOnly();
+    QTextBlock block = firstVisibleBlock();
+    const qreal maximumWidth = document()->documentLayout()->documentSize().width();
+    painter.setBrushOrigin(offset);
+    const int maxX = int(offset.x() + qMax(qreal(viewportRect.width()), maximumWidth)
+                         - document()->documentMargin() + cursorWidth());
+    er.setRight(qMin(er.right(), maxX));
+    painter.setClipRect(er);
+
+    if (document()->isEmpty() && !placeholderText().isEmpty()) {
+        QColor col = palette().placeholderText().color();
+        painter.setPen(col);
+        const int margin = int(document()->documentMargin());
+        painter.drawText(viewportRect.adjusted(margin, margin, -margin, -margin),
+                         Qt::AlignTop | Qt::TextWordWrap, placeholderText());
     }
+
+    const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+    painter.setPen(context.palette.text().color());
+    while (block.isValid()) {
+        const QRectF r = blockBoundingRect(block).translated(offset);
+        QTextLayout *layout = block.layout();
+        if (!block.isVisible()) {
+            offset.ry() += r.height();
+            block = block.next();
+            continue;
+        }
+        if (r.bottom() >= er.top() && r.top() <= er.bottom()) {
+            const QTextBlockFormat blockFormat = block.blockFormat();
+            const QBrush bg = blockFormat.background();
+            if (bg != Qt::NoBrush) {
+                QRectF contentsRect = r;
+                contentsRect.setWidth(qMax(r.width(), maximumWidth));
+                painter.fillRect(contentsRect, bg);
+            }
+            QList<QTextLayout::FormatRange> selections;
+            const int blpos = block.position();
+            const int bllen = block.length();
+            for (const QAbstractTextDocumentLayout::Selection &range : context.selections) {
+                const int selStart = range.cursor.selectionStart() - blpos;
+                const int selEnd = range.cursor.selectionEnd() - blpos;
+                if (selStart < bllen && selEnd > 0 && selEnd > selStart) {
+                    selections.append({selStart, selEnd - selStart, range.format});
+                } else if (!range.cursor.hasSelection()
+                           && range.format.hasProperty(QTextFormat::FullWidthSelection)
+                           && block.contains(range.cursor.position())) {
+                    const QTextLine l = layout->lineForTextPosition(range.cursor.position() - blpos);
+                    QTextLayout::FormatRange o{l.textStart(), l.textLength(), range.format};
+                    if (o.start + o.length == bllen - 1)
+                        ++o.length; // include the line break
+                    selections.append(o);
+                }
+            }
+            const bool drawCursor =
+                (editable || (textInteractionFlags() & Qt::TextSelectableByKeyboard))
+                && context.cursorPosition >= blpos && context.cursorPosition < blpos + bllen;
+            const bool drawCursorAsBlock = drawCursor && overwriteMode();
+            if (drawCursorAsBlock) {
+                if (context.cursorPosition == blpos + bllen - 1) {
+                    const QFontMetrics fm(font());
+                    const QTextLine line = layout->lineForTextPosition(context.cursorPosition - blpos);
+                    QRectF rect(line.cursorToX(context.cursorPosition - blpos) + offset.x(),
+                                line.y() + offset.y(), fm.averageCharWidth(), line.height());
+                    painter.fillRect(rect, context.palette.text());
+                } else {
+                    QTextLayout::FormatRange o;
+                    o.start = context.cursorPosition - blpos;
+                    o.length = 1;
+                    o.format.setForeground(palette().base());
+                    o.format.setBackground(palette().text());
+                    selections.append(o);
+                }
+            }
+            if (QTextLayout *coloured = colouredLayout(block))
+                coloured->draw(&painter, offset, selections, er);
+            else
+                layout->draw(&painter, offset, selections, er);
+            if ((drawCursor && !drawCursorAsBlock)
+                || (editable && context.cursorPosition < -1
+                    && !layout->preeditAreaText().isEmpty())) {
+                int cpos = context.cursorPosition;
+                if (cpos < -1)
+                    cpos = layout->preeditAreaPosition() - (cpos + 2);
+                else
+                    cpos -= blpos;
+                layout->drawCursor(&painter, offset, cpos, cursorWidth());
+            }
+        }
+        offset.ry() += r.height();
+        if (offset.y() > viewportRect.height())
+            break;
+        block = block.next();
+    }
+    if (backgroundVisible() && !block.isValid() && offset.y() <= er.bottom()
+        && (centerOnScroll() || verticalScrollBar()->maximum() == verticalScrollBar()->minimum()))
+        painter.fillRect(QRect(QPoint(int(er.left()), int(offset.y())), er.bottomRight()),
+                         palette().window());
+
+    drawKeyRuns(painter);
     m_inPaint = false;
 }
 
@@ -504,6 +685,7 @@ void TColorMemo::changeEvent(QEvent *e)
     case QEvent::PaletteChange:
     case QEvent::EnabledChange:
         m_formats.clear(); // system colours follow the palette
+        forgetColouredLines();
         ++m_settingsVersion;
         viewport()->update();
         break;

@@ -1,10 +1,12 @@
 #pragma once
 // The source editor: a plain-text edit that colours its visible text by rules.
 //
-// The colouring is kept as per-line character formats on the layouts of the visible
-// lines only, so the base control draws text, selection and caret in one go. Every pass
-// scans just the visible lines (and KeyMaxHeight - 1 lines above them) of whatever
-// document the editor shows at the moment.
+// Every pass scans just the visible lines (and KeyMaxHeight - 1 lines above them) of
+// whatever document the editor shows at the moment. A coloured line is drawn from a
+// small layout of the editor's own (the line's text with the rule colours as formats,
+// shaped once), in place of the document's layout; selection and caret are drawn as
+// the base control draws them. The document itself is never touched, so switching
+// documents or editing far away leaves nothing stale behind.
 #include "editor/colorpass.h"
 #include "editor/tcolorrulesowner.h"
 #include "editor/tdrawrules.h"
@@ -15,6 +17,8 @@
 #include <QTextCharFormat>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 class TColorMemo : public QPlainTextEdit, public TColorRulesOwner
@@ -66,6 +70,8 @@ public:
     // The colour the rules give the character at a document position, as it will be
     // drawn; invalid when the base control's own colour applies.
     QColor drawnColor(int position) const;
+    // The whole format the rules give that character (empty when none).
+    QTextCharFormat drawnFormat(int position) const;
 
     // TColorRulesOwner
     TKeyDescr *drawBuffer(int &limit) override;
@@ -111,11 +117,20 @@ private:
         int block, start, length;
         TColor color;
     };
+    // A visible line drawn in the rule colours.
+    struct ColouredLine {
+        QString text;
+        QList<QTextLayout::FormatRange> formats;
+        std::unique_ptr<QTextLayout> layout; // built when first drawn
+    };
     ViewKey currentKey() const;
     void onTextChanged();
     void applyFormats(const QTextBlock &first, const QTextBlock &last, int firstOffset,
                       int runCount);
     void setBlockFormats(const QTextBlock &block, const QList<QTextLayout::FormatRange> &f);
+    void updateRow(const QTextBlock &block);
+    QTextLayout *colouredLayout(const QTextBlock &block);
+    void forgetColouredLines();
     const QTextCharFormat &formatFor(const TKeyDescr &run, bool ownKeyDrawing);
     bool hotSpotAt(const QPoint &pos, QString *text) const;
     void drawKeyRuns(QPainter &p);
@@ -139,5 +154,7 @@ private:
     bool m_hotCursor = false;
     QHash<quint64, QTextCharFormat> m_formats;
     std::vector<KeyRun> m_keyRuns;
+    std::map<int, ColouredLine> m_lines; // by line number, visible lines only
+    const QTextDocument *m_linesDoc = nullptr;
     QList<QTextLayout::FormatRange> m_ranges;
 };

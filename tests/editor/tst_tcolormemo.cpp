@@ -364,8 +364,8 @@ void TestTColorMemo::hotSpots()
     e.memo->setHotSpot(hs);
     e.paint();
     QCOMPARE(e.line(0), QStringLiteral("x<silver>\x1e</silver><blue>link</blue><silver>\x1f</silver>y"));
-    const QTextBlock b = e.memo->document()->firstBlock();
-    QVERIFY(b.layout()->formats().at(1).format.fontUnderline());
+    QVERIFY(e.memo->drawnFormat(2).fontUnderline());
+    QVERIFY(!e.memo->drawnFormat(0).fontUnderline());
 
     QSignalSpy clicks(e.memo, &TColorMemo::hotSpotClick);
     QTextCursor at(e.memo->document());
