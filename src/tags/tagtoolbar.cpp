@@ -325,6 +325,9 @@ bool TagToolbar::eventFilter(QObject *watched, QEvent *event)
                     PopupMenu8Popup();
                 else
                     PopupMenu10Popup();
+                // The picker takes the mouse; the button would otherwise stay lit.
+                b->setAttribute(Qt::WA_UnderMouse, false);
+                b->update();
                 return true;
             }
         }

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -25,6 +27,19 @@ QPalette menuPalette(QPalette p)
     p.setColor(QPalette::Base, menu.color(QPalette::Window));
     p.setColor(QPalette::Text, menu.color(QPalette::WindowText));
     return p;
+}
+
+// The space has no glyph of its own; a faint mark keeps its cell from looking empty.
+QIcon spaceMark()
+{
+    QPixmap pm(17, 14);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    p.drawLine(5, 9, 5, 12);
+    p.drawLine(5, 12, 13, 12);
+    p.drawLine(13, 12, 13, 9);
+    return QIcon(pm);
 }
 
 } // namespace
@@ -51,9 +66,13 @@ TMerkit::TMerkit(AppWindows &windows)
     f.setPixelSize(13);
     ListView1->setFont(f);
     ListView1->setGridSize(QSize(21, 20));
+    ListView1->setIconSize(QSize(17, 14));
     for (const EntityEntry &e : Entities::all()) {
         auto *item = new QListWidgetItem(QString(e.character), ListView1);
         item->setTextAlignment(Qt::AlignCenter);
+        item->setSizeHint(ListView1->gridSize());
+        if (e.character == QLatin1Char(' '))
+            item->setIcon(spaceMark());
         item->setToolTip(QStringLiteral("Lisää merkin ") + e.character + QStringLiteral(" entiteetti"));
     }
     ListView1->viewport()->installEventFilter(this);
