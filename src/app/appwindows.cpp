@@ -14,6 +14,7 @@
 #include "tags/trgblaskuri.h"
 #include "tags/ttagiedit.h"
 #include "tags/ttagiedit2.h"
+#include "tags/tagpanels.h"
 #include "tags/tvarit.h"
 #include "wizards/tintkuva.h"
 #include "wizards/tpolku.h"
@@ -47,13 +48,14 @@ AppWindows::AppWindows(AppServices &s)
     intkuva = new Tintkuva;
     Merkit = new TMerkit(*this);
     Varit = new TVarit(*this);
-    Tagiedit = new TTagiedit;
-    Tagiedit2 = new TTagiedit2;
+    Tagiedit = new TTagiedit(*this);
+    Tagiedit2 = new TTagiedit2(*this);
     Posti = new TPosti;
     Polku = new TPolku;
     Sivuvelho_sivu5 = new TSivuvelho_sivu5;
     Sivuvelho_sivu2 = new TSivuvelho_sivu2;
     TagBar = new TagToolbar(*this);
+    tagPanels = new TagPanels(*this);
 }
 
 AppWindows::~AppWindows()

@@ -29,6 +29,7 @@ class TPosti;
 class TPolku;
 class TSivuvelho_sivu5;
 class TSivuvelho_sivu2;
+class TagPanels;
 
 class AppWindows
 {
@@ -63,6 +64,8 @@ public:
     TPolku *Polku = nullptr;
     TSivuvelho_sivu5 *Sivuvelho_sivu5 = nullptr;
     TSivuvelho_sivu2 *Sivuvelho_sivu2 = nullptr;
+    // The tag panel's pages in the main window, built after every window exists.
+    TagPanels *tagPanels = nullptr;
     // The main window's tag bar (owned by the main window).
     TagToolbar *TagBar = nullptr;
 

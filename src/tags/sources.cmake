@@ -34,3 +34,16 @@ target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tagtoolbar.h ${CMAKE_CURRENT_LIST_DIR}/tagtoolbar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/captionpanel.h ${CMAKE_CURRENT_LIST_DIR}/captionpanel.cpp
 )
+
+# Logic: the user's shortcut tags.
+target_sources(zentrel_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/shortcuttags.h ${CMAKE_CURRENT_LIST_DIR}/shortcuttags.cpp
+)
+
+# Widgets: the tag panel pages, the library page and their bar buttons.
+target_sources(zentrel_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/taggrid.h ${CMAKE_CURRENT_LIST_DIR}/taggrid.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tagbarbuttons.h ${CMAKE_CURRENT_LIST_DIR}/tagbarbuttons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tagpanels.h ${CMAKE_CURRENT_LIST_DIR}/tagpanels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/librarypage.h ${CMAKE_CURRENT_LIST_DIR}/librarypage.cpp
+)
