@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -161,6 +162,9 @@ TagPanels::TagPanels(AppWindows &windows)
     connect(windows.Tagiedit, &TTagiedit::tagStored, this,
             [this](int row, const QString &text) { StringGrid1->setCell(1, row, text); });
     connect(windows.Asetukset, &TAsetukset::applied, this, &TagPanels::settingsApplied);
+    connect(windows.Asetukset, &TAsetukset::gathering, library, &LibraryPage::storeMarks);
+    // "Palauta" of the settings dialog: after the defaults are applied, the wider forms.
+    connect(windows.Asetukset->BitBtn5, &QPushButton::clicked, this, &TagPanels::restoreDefaults);
 
     mf->PageControl1->setCurrentIndex(Perus);
     ColumnFit();
@@ -321,8 +325,8 @@ void TagPanels::snippetDblClick(int p)
 
 void TagPanels::SpeedButton13Click()
 {
-    // The same switch as the view menu's "Tagipaneli" (F5).
-    m_windows.MainForm->Tagipaneli1->trigger();
+    // The settings dialog's switch, as F5 runs it.
+    m_windows.Asetukset->SpeedButton3Click();
 }
 
 void TagPanels::Editoitageja1Click()

@@ -14,6 +14,8 @@
 #include "tags/ttagiedit.h"
 #include "tags/ttagiedit2.h"
 
+#include <QPushButton>
+
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -406,16 +408,18 @@ void TestTagPanels::pageMenusBarsAndColumnFit()
     QTest::keyClick(p.w->ColorMemo1, Qt::Key_X);
     QCOMPARE(p.panels->StringGrid3->columnWidth(1), p.panels->StringGrid3->width());
 
-    // Every close button and close entry hides the panel through the view switch.
-    QSignalSpy switches(p.w, &TMainForm::viewSwitch);
+    // The close buttons and close entries hide the panel by the settings dialog's switch,
+    // whose label follows.
+    QLabel *label = p.f.windows->Asetukset->Label3;
     QVERIFY(pc->isVisible());
     QTest::mouseClick(p.panels->SpeedButton13, Qt::LeftButton);
-    QCOMPARE(switches.count(), 1);
-    QCOMPARE(switches.first().first().toInt(), 5);
     QVERIFY(!pc->isVisible());
-    p.w->setTagPanelVisible(true);
+    QCOMPARE(label->text(), QStringLiteral("Tagipaneli pois"));
+    p.w->Tagipaneli1->trigger();   // F5
+    QVERIFY(pc->isVisible());
     p.w->findChild<QAction *>(QStringLiteral("Suljetagipaneli1"))->trigger();
     QVERIFY(!pc->isVisible());
+    QCOMPARE(label->text(), QStringLiteral("Tagipaneli pois"));
     QCOMPARE(p.panels->SpeedButton13->toolTip(), QStringLiteral("Sulje tagipaneli"));
     QCOMPARE(p.panels->library->SpeedButton16->statusTip(), QStringLiteral("Sulje tagipaneli"));
 }
@@ -523,10 +527,17 @@ void TestTagPanels::allNarrowerOrWider()
     QCOMPARE(lib->marksLine(), TagLibrary::defaultMarks());
     QVERIFY(lib->SpeedButton9->isVisibleTo(lib->EnhPanel5));
 
-    // Restoring the defaults resets the marks and the button pair without asking.
+    // The settings dialog's "Palauta" resets the marks and the button pair without asking,
+    // and a save gathers the marks as they are.
     p.f.prompts.answer(Prompts::Ok);
     QTest::mouseClick(lib->SpeedButton9, Qt::LeftButton);
-    p.panels->restoreDefaults();
+    QTest::mouseClick(lib->StringGrid5->viewport(), Qt::LeftButton, {},
+                      cellCentre(lib->StringGrid5, 0, 1));
+    p.settings.setLine(466, QString());
+    QTest::mouseClick(p.f.windows->Asetukset->Button1, Qt::LeftButton);
+    QCOMPARE(SettingsFile::readLines(p.settings.path())->at(466),
+             QLatin1Char('+') + QString(99, QLatin1Char('-')));
+    QTest::mouseClick(p.f.windows->Asetukset->BitBtn5, Qt::LeftButton);
     QCOMPARE(lib->marksLine(), TagLibrary::defaultMarks());
     QCOMPARE(lib->Suppeammattagit1->text(), QStringLiteral("&Suppeammat tagit"));
     QVERIFY(lib->SpeedButton9->isVisibleTo(lib->EnhPanel5));
