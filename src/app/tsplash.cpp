@@ -16,9 +16,12 @@ TSplash::TSplash(AppWindows &)
     setFixedSize(420, 200);
     m_timer = new QTimer(this);
     m_timer->setInterval(60);
+    // The screen closes itself when its short animation has run.
     connect(m_timer, &QTimer::timeout, this, [this] {
-        if (++m_step >= 20)
+        if (++m_step >= 30) {
             m_timer->stop();
+            close();
+        }
         update();
     });
     centreOnScreen();
@@ -47,7 +50,7 @@ void TSplash::paintEvent(QPaintEvent *)
     p.drawText(bar.adjusted(10, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft,
                QStringLiteral("Käynnistetään..."));
     // A small progress strip while the animation runs.
-    int w = (width() - 150) * std::min(m_step, 20) / 20;
+    int w = (width() - 150) * std::min(m_step, 30) / 30;
     p.fillRect(QRect(140, height() - 15, w, 6), QColor(70, 130, 200));
     p.setPen(QColor(16, 42, 96));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
