@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 TagGrid::TagGrid(int rows, int firstWidth, int secondWidth, QWidget *parent,
                  const char *objectName)
@@ -71,6 +72,14 @@ void TagGrid::setCell(int col, int row, const QString &text)
         i->setText(text);
 }
 
+void TagGrid::fitFirstColumnToHeader()
+{
+    // The header of the first column stays readable in any font.
+    const int needed = horizontalHeader()->fontMetrics().horizontalAdvance(cell(0, 0)) + 12;
+    if (columnWidth(0) < needed)
+        setColumnWidth(0, needed);
+}
+
 void TagGrid::fitSecondColumn()
 {
     setColumnWidth(1, width());
@@ -99,6 +108,13 @@ int TagGrid::dropPlaceAt(int y) const
     if (row >= 0)
         return placeOfRow(row + 1);
     return y < 0 ? 1 : rowCount();
+}
+
+void TagGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const int column = horizontalScrollBar()->value();
+    QTableWidget::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(column);
 }
 
 void TagGrid::mousePressEvent(QMouseEvent *event)

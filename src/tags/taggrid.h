@@ -18,6 +18,8 @@ public:
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString &text);
 
+    // Widens the first column to show its header whole.
+    void fitFirstColumnToHeader();
     // Makes the second column as wide as the grid.
     void fitSecondColumn();
     // The row shown at a place (1 for the top), and the place of a row.
@@ -33,6 +35,11 @@ signals:
     void cellClick(int col, int row);
     // Any double click on the grid: on a row, the header or the empty part below the rows.
     void gridDoubleClicked();
+
+public:
+    // Scrolls a cell into view vertically; the columns stay where the user scrolled them,
+    // so the key or mark column does not slide away when a row is chosen.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

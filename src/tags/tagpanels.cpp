@@ -219,6 +219,7 @@ TagGrid *TagPanels::buildGridPage(int p, const char *gridName, const char *barNa
     g->setToolTip(hint);
     g->setStatusTip(hint);
     fillKeys(g, header);
+    g->fitFirstColumnToHeader();
     v->addWidget(g, 1);
 
     *bar = TEnhPanel::buttonBar(w, barName);

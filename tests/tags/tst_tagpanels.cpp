@@ -15,6 +15,7 @@
 #include "tags/ttagiedit2.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <QDir>
 #include <QGroupBox>
@@ -452,7 +453,8 @@ void TestTagPanels::libraryInsertion()
     p.w->PageControl1->setCurrentIndex(TagPanels::Kirjasto);
     TagGrid *g = p.panels->grid(TagPanels::Kirjasto);
     const int r = TagLibrary::numberOf(name);
-    g->scrollToItem(g->item(r - 1, 0));
+    g->setCurrentCell(r - 1, 1);
+    QCOMPARE(g->horizontalScrollBar()->value(), 0);  // the marks stay in view
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, 1, r));
     QCOMPARE(g->cell(0, r), QStringLiteral("+"));   // a click on the name keeps the mark
     if (narrower) {
