@@ -379,6 +379,70 @@ QTextLayout *TColorMemo::colouredLayout(const QTextBlock &block)
     return line.layout.get();
 }
 
+void TColorMemo::drawColouredLine(QPainter &painter, QTextLayout &coloured,
+                                  const QPointF &offset,
+                                  const QList<QTextLayout::FormatRange> &selections,
+                                  const QRect &clip)
+{
+    // Selected stretches: drawn in the selection's own colours, as the base control does.
+    struct Part {
+        QRegion region;
+        QBrush background;
+        QColor foreground;
+    };
+    std::vector<Part> parts;
+    QRegion covered;
+    for (const QTextLayout::FormatRange &sel : selections) {
+        const bool fullWidth = sel.format.hasProperty(QTextFormat::FullWidthSelection);
+        Part part{QRegion(), sel.format.background(),
+                  sel.format.hasProperty(QTextFormat::ForegroundBrush)
+                      ? sel.format.foreground().color()
+                      : QColor()};
+        for (int i = 0; i < coloured.lineCount(); ++i) {
+            const QTextLine line = coloured.lineAt(i);
+            const int lineStart = line.textStart(), lineEnd = lineStart + line.textLength();
+            const int from = std::max(sel.start, lineStart);
+            const int to = std::min(sel.start + sel.length, lineEnd);
+            const bool pastEnd = sel.start + sel.length > lineEnd;
+            if (from > to || (from == to && !pastEnd))
+                continue;
+            const qreal x1 = fullWidth ? qreal(clip.left()) - offset.x() : line.cursorToX(from);
+            const qreal x2 = (fullWidth || pastEnd) ? qreal(clip.right() + 1) - offset.x()
+                                                    : line.cursorToX(to);
+            part.region += QRectF(offset.x() + x1, offset.y() + line.y(), x2 - x1, line.height())
+                               .toAlignedRect();
+        }
+        if (part.region.isEmpty())
+            continue;
+        // A whole-line highlight that only sets a background lies under the text.
+        if (fullWidth && !part.foreground.isValid()) {
+            painter.fillRect(part.region.boundingRect() & clip, part.background);
+            continue;
+        }
+        covered += part.region;
+        parts.push_back(std::move(part));
+    }
+    if (parts.empty()) {
+        coloured.draw(&painter, offset, {}, clip);
+        return;
+    }
+    painter.save();
+    painter.setClipRegion(QRegion(clip) - covered, Qt::IntersectClip);
+    coloured.draw(&painter, offset, {}, clip);
+    painter.restore();
+    const QPen pen = painter.pen();
+    for (const Part &part : parts) {
+        painter.save();
+        painter.setClipRegion(part.region & clip, Qt::IntersectClip);
+        if (part.background.style() != Qt::NoBrush)
+            painter.fillRect(part.region.boundingRect(), part.background);
+        // The selected characters carry no rule colour, so they take this pen.
+        painter.setPen(part.foreground.isValid() ? part.foreground : pen.color());
+        coloured.draw(&painter, offset, {}, clip);
+        painter.restore();
+    }
+}
+
 void TColorMemo::forgetColouredLines()
 {
     m_lines.clear();
@@ -556,7 +620,7 @@ void TColorMemo::paintEvent(QPaintEvent *e)
                 }
             }
             if (QTextLayout *coloured = colouredLayout(block))
-                coloured->draw(&painter, offset, selections, er);
+                drawColouredLine(painter, *coloured, offset, selections, er);
             else
                 layout->draw(&painter, offset, selections, er);
             if ((drawCursor && !drawCursorAsBlock)

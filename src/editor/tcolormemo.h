@@ -131,6 +131,8 @@ private:
     void updateRow(const QTextBlock &block);
     QTextLayout *colouredLayout(const QTextBlock &block);
     void forgetColouredLines();
+    void drawColouredLine(QPainter &painter, QTextLayout &coloured, const QPointF &offset,
+                          const QList<QTextLayout::FormatRange> &selections, const QRect &clip);
     const QTextCharFormat &formatFor(const TKeyDescr &run, bool ownKeyDrawing);
     bool hotSpotAt(const QPoint &pos, QString *text) const;
     void drawKeyRuns(QPainter &p);

@@ -265,6 +265,12 @@ void TestTColorMemo::selectionKeepsBaseHighlight()
         }
     QVERIFY(highlight > 0);
     QCOMPARE(navy, 0);
+    // The rest of the line keeps its colours on screen.
+    int navyOnLine = 0;
+    for (int y = sel.top(); y <= sel.bottom(); ++y)
+        for (int x = sel.right() + 2; x < img.width(); ++x)
+            navyOnLine += img.pixelColor(x, y) == toQColor(clNavy);
+    QVERIFY(navyOnLine > 0);
 
     // Dropping the selection recolours it.
     c.clearSelection();
