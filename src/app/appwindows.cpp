@@ -36,7 +36,7 @@ AppWindows::AppWindows(AppServices &s)
     Projekti = new TProjekti(*this);
     Sivuvelho = new TSivuvelho;
     RGBlaskuri = new TRGBlaskuri;
-    Hakutiedot = new THakutiedot;
+    Hakutiedot = new THakutiedot(*this);
     AboutBox = new TAboutBox(MainForm);
     Taulukkovelho = new TTaulukkovelho;
     Sivuvelho_sivu1 = new TSivuvelho_sivu1;
@@ -45,12 +45,14 @@ AppWindows::AppWindows(AppServices &s)
     Esikatselu1 = new TEsikatselu1;
     Infoform = new TInfoform;
     Asetukset = new TAsetukset(*this);
+    // The calculator's colour box is filled while the settings are applied.
+    QObject::connect(Asetukset, &TAsetukset::aboutToApply, RGBlaskuri, &TRGBlaskuri::FillColourBox);
     intkuva = new Tintkuva;
     Merkit = new TMerkit(*this);
     Varit = new TVarit(*this);
     Tagiedit = new TTagiedit(*this);
     Tagiedit2 = new TTagiedit2(*this);
-    Posti = new TPosti;
+    Posti = new TPosti(*this);
     Polku = new TPolku;
     Sivuvelho_sivu5 = new TSivuvelho_sivu5;
     Sivuvelho_sivu2 = new TSivuvelho_sivu2;

@@ -16,6 +16,7 @@ target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/taboutbox.h ${CMAKE_CURRENT_LIST_DIR}/taboutbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tmainform.h ${CMAKE_CURRENT_LIST_DIR}/tmainform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tmainform_documents.cpp ${CMAKE_CURRENT_LIST_DIR}/tmainform_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tmainform_insert.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tfinddialog.h ${CMAKE_CURRENT_LIST_DIR}/tfinddialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../controls/tsplitter.h ${CMAKE_CURRENT_LIST_DIR}/../controls/tsplitter.cpp
 )

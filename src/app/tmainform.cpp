@@ -339,10 +339,8 @@ void TMainForm::buildActions()
     ToolButton36->setProperty("imageIndex", 4);
 
     // Commands whose windows come later stay visible but disabled until then.
-    for (QAction *a : {Lishakutiedot1, Shkposti1, klo1, pvm1, pvmklo2, Zentrellogo1, Projektipuu1,
-                       Lispohja1, RGBsekoitin1, Onlineohje1, Linkit1, Kotisivu1,
-                       Onlineohje2, Projektinpivitys1, ToolButton12, ToolButton13, ToolButton14,
-                       ToolButton15, ToolButton31, ToolButton32, ToolButton33, ToolButton34})
+    for (QAction *a : {Projektipuu1, Lispohja1, Onlineohje1, Linkit1, Kotisivu1, Onlineohje2,
+                       Projektinpivitys1, ToolButton12, ToolButton13, ToolButton31, ToolButton32})
         a->setEnabled(false);
 }
 
@@ -370,7 +368,6 @@ void TMainForm::buildMenus()
     Lis1->addActions({Lishakutiedot1, Shkposti1});
     PvmKlo1 = named(Lis1->addMenu(icon("datetime"), QStringLiteral("&Päivämäärä/aika")), "PvmKlo1");
     PvmKlo1->addActions({klo1, pvm1, pvmklo2});
-    PvmKlo1->menuAction()->setEnabled(false);
     Lis1->addSeparator();
     Lis1->addAction(Zentrellogo1);
 

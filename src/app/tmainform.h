@@ -201,6 +201,16 @@ public:
     void setBrowserName(int which, const QString &name);
     void StartBrowser(const QString &path);
 
+    // ---- insert commands and the RGB calculator
+    void Lishakutiedot1Click();
+    void Shkposti1Click();
+    void PvmKlo1Click();
+    void klo1Click();
+    void pvm1Click();
+    void pvmklo2Click();
+    void Zentrellogo1Click();
+    void RGBsekoitin1Click();
+
     // ---- key handling in the editor
     void ColorMemo1KeyDown(QKeyEvent *event, bool *handled);
     void ColorMemo1KeyUp(QKeyEvent *event);
@@ -243,6 +253,7 @@ private:
     void buildCentre();
     void buildStatusBar();
     void connectCommands();
+    void connectInsertCommands();
     QAction *action(const char *name, const QString &caption, const char *icon = nullptr);
     void setHint(QAction *a, const QString &hint);
     QTextDocument *newTextDocument();

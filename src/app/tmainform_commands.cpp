@@ -111,6 +111,7 @@ void TMainForm::connectCommands()
     connect(Tilapaneli1, &QAction::triggered, this, [this] { emit viewSwitch(6); });
     connect(Fontinasetukset1, &QAction::triggered, this, [this] { emit viewSwitch(7); });
     connect(Vri1, &QAction::triggered, this, [this] { emit viewSwitch(8); });
+    connectInsertCommands();
     // Until the settings dialog takes the switches over, they act on this window alone.
     connect(this, &TMainForm::viewSwitch, this, [this](int key) {
         if (m_switchesTakenOver)

@@ -47,3 +47,14 @@ target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tagpanels.h ${CMAKE_CURRENT_LIST_DIR}/tagpanels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/librarypage.h ${CMAKE_CURRENT_LIST_DIR}/librarypage.cpp
 )
+
+# Logic: the texts of the insert dialogs and the RGB calculator's codes.
+target_sources(zentrel_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/inserttexts.h ${CMAKE_CURRENT_LIST_DIR}/inserttexts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rgbcode.h ${CMAKE_CURRENT_LIST_DIR}/rgbcode.cpp
+)
+
+# Widgets: the insert dialogs' button bar.
+target_sources(zentrel_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/dialogbar.h ${CMAKE_CURRENT_LIST_DIR}/dialogbar.cpp
+)

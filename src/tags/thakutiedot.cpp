@@ -1,8 +1,111 @@
 #include "tags/thakutiedot.h"
 
-THakutiedot::THakutiedot(QWidget *parent)
-    : QDialog(parent)
+#include "app/appservices.h"
+#include "app/appwindows.h"
+#include "app/prompts.h"
+#include "app/tmainform.h"
+#include "controls/named.h"
+#include "controls/tenhpanel.h"
+#include "tags/dialogbar.h"
+#include "tags/inserttexts.h"
+#include "tags/snippets.h"
+#include "tags/tagpanels.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+THakutiedot::THakutiedot(AppWindows &windows)
+    : QDialog(nullptr, Qt::Tool)
+    , m_windows(windows)
 {
     setObjectName(QStringLiteral("THakutiedot"));
     setWindowTitle(QStringLiteral("Hakutietojen lisäys"));
+    setModal(true);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(10, 8, 10, 10);
+    body->setSpacing(2);
+    auto field = [&](QLabel *&label, QLineEdit *&edit, const char *labelName,
+                     const char *editName, const QString &caption, const QString &text) {
+        edit = named(new QLineEdit(text, this), editName);
+        label = named(new QLabel(caption, this), labelName);
+        label->setBuddy(edit);
+        if (body->count())
+            body->addSpacing(6);
+        body->addWidget(label);
+        body->addWidget(edit);
+    };
+    field(Label1, Edit1, "Label1", "Edit1", QStringLiteral("Sivun kuvaus:"),
+          QStringLiteral("Maailman paras sivu!"));
+    field(Label2, Edit2, "Label2", "Edit2", QStringLiteral("HTML-dokumentin tekijä:"),
+          QStringLiteral("Erkki Esimerkki"));
+    field(Label3, Edit3, "Label3", "Edit3", QStringLiteral("HTML-dokumentin nimi:"),
+          QStringLiteral("Erkin kotisivu"));
+    const QString town = QString(Snippets::SamplePostalTown).section(QLatin1Char(' '), 1);
+    field(Label4, Edit4, "Label4", "Edit4", QStringLiteral("Hakusanat joilla haluat sivun löytyvän:"),
+          QStringLiteral("Erkki Esimerkki, AMK, Ammattikorkeakoulu, ") + town
+              + QStringLiteral(", priimus, hymypoika, mallioppilas"));
+    body->addStretch(1);
+
+    EnhPanel1 = TEnhPanel::buttonBar(this, "EnhPanel1");
+    DialogBar::addButtons(EnhPanel1, BitBtn3, BitBtn2, BitBtn1, "meta");
+
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    v->addLayout(body, 1);
+    v->addWidget(EnhPanel1);
+
+    resize(460, 280);
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(360, 0)));
+
+    connect(BitBtn1, &QPushButton::clicked, this, &THakutiedot::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &THakutiedot::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &THakutiedot::BitBtn3Click);
+}
+
+void THakutiedot::BitBtn1Click()
+{
+    reject();
+}
+
+void THakutiedot::BitBtn2Click()
+{
+    TMainForm *main = m_windows.MainForm;
+    EditorOps ed = main->editor();
+    const QString text = ed.Text();
+    if (text.isEmpty()) {
+        m_windows.services.prompts.message(this, QStringLiteral("Tyhjä dokumentti, lisää HTML-runko!"),
+                                           QString(), Prompts::Icon::Information, Prompts::Ok);
+        // The skeleton to start from is on that page.
+        if (m_windows.tagPanels)
+            m_windows.tagPanels->choosePage(TagPanels::Pohjat);
+    } else {
+        const int at = InsertTexts::metaPosition(text);
+        if (at >= 0) {
+            ed.setSelStart(at);
+            ed.setSelText(InsertTexts::metaBlock(
+                {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text()}));
+        }
+    }
+    ed.setSelStart(0);
+    accept();
+}
+
+void THakutiedot::BitBtn3Click()
+{
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4})
+        e->clear();
+}
+
+void THakutiedot::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_centred) {
+        DialogBar::centre(this);
+        m_centred = true;
+    }
 }

@@ -167,8 +167,7 @@ void TestMainWindow::commandsOfLaterWindowsAreDisabled()
 {
     AppFixture f;
     TMainForm *w = mainForm(f);
-    for (const char *name : {"Lishakutiedot1", "Shkposti1", "Lispohja1", "RGBsekoitin1",
-                             "Projektipuu1", "ToolButton12", "ToolButton13", "ToolButton14", "ToolButton15"})
+    for (const char *name : {"Lispohja1", "Projektipuu1", "ToolButton12", "ToolButton13"})
         QVERIFY2(!actionNamed(w, name)->isEnabled(), name);
     for (const char *name : {"FileNewItem", "FileOpenItem", "Etsi2", "Etsikorvaa1", "HelpAboutItem",
                              "FilePrintItem", "Valitsekaikki1"})
