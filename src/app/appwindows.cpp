@@ -3,6 +3,7 @@
 #include "app/tmainform.h"
 #include "app/tsplash.h"
 #include "app/taboutbox.h"
+#include "filemanager/filemanager.h"
 #include "preview/tesikatselu1.h"
 #include "project/tinfoform.h"
 #include "project/tprojekti.h"
@@ -58,6 +59,7 @@ AppWindows::AppWindows(AppServices &s)
     Sivuvelho_sivu2 = new TSivuvelho_sivu2;
     TagBar = new TagToolbar(*this);
     tagPanels = new TagPanels(*this);
+    fileManager = new FileManager(*this);
 }
 
 AppWindows::~AppWindows()

@@ -30,6 +30,7 @@ class TPolku;
 class TSivuvelho_sivu5;
 class TSivuvelho_sivu2;
 class TagPanels;
+class FileManager;
 
 class AppWindows
 {
@@ -68,6 +69,8 @@ public:
     TagPanels *tagPanels = nullptr;
     // The main window's tag bar (owned by the main window).
     TagToolbar *TagBar = nullptr;
+    // The file manager panel in the main window, built after every window exists.
+    FileManager *fileManager = nullptr;
 
     // All windows in creation order.
     QWidget *window(int index) const;

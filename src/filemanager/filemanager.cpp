@@ -1,0 +1,764 @@
+#include "filemanager/filemanager.h"
+
+#include "app/appservices.h"
+#include "app/appwindows.h"
+#include "app/prompts.h"
+#include "app/tmainform.h"
+#include "controls/named.h"
+#include "controls/resources.h"
+#include "filemanager/drivelist.h"
+#include "filemanager/filelistmodel.h"
+#include "filemanager/filelistproxy.h"
+#include "filemanager/filetypes.h"
+#include "filemanager/folderpath.h"
+#include "filemanager/folderwatcher.h"
+#include "settings/settingslines.h"
+#include "settings/tasetukset.h"
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+// A hint "short|long": the tooltip and the status bar text.
+template <class W>
+void hint(W *w, const QString &text)
+{
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    w->setToolTip(bar < 0 ? text : text.left(bar));
+    w->setStatusTip(bar < 0 ? text : text.mid(bar + 1));
+}
+
+QToolButton *smallButton(QWidget *parent, const char *name, const char *icon, const QString &hintText)
+{
+    auto *b = named(new QToolButton(parent), name);
+    b->setIcon(appIcon(icon));
+    b->setIconSize(QSize(16, 16));
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    hint(b, hintText);
+    return b;
+}
+
+constexpr int TreeDelayMs = 100;
+
+} // namespace
+
+FileManager::FileManager(AppWindows &windows)
+    : QObject(windows.MainForm), m_windows(windows), m_main(windows.MainForm),
+      m_watcher(new FolderWatcher(this)), m_treeDelay(new QTimer(this))
+{
+    setObjectName(QStringLiteral("FileManager"));
+    m_treeDelay->setSingleShot(true);
+    m_treeDelay->setInterval(TreeDelayMs);
+    connect(m_treeDelay, &QTimer::timeout, this, &FileManager::treeSelectionSettled);
+    connect(m_watcher, &FolderWatcher::folderChanged, this, &FileManager::folderContentChanged);
+    connect(m_watcher, &FolderWatcher::parentChanged, this, &FileManager::parentContentChanged);
+
+    buildFolderPart();
+    buildFilePart();
+    buildMenus();
+    buildTreeModel();
+    buildListModel();
+
+    setFilterIndex(FileTypes::AllFiles);
+    setView(View::Details);
+    setExplorerMode(false);
+    setFolder(QDir::homePath());
+
+    if (TAsetukset *settings = m_windows.Asetukset) {
+        connect(settings, &TAsetukset::applied, this, &FileManager::applySettings);
+        connect(settings, &TAsetukset::gathering, this, &FileManager::gatherSettings);
+    }
+}
+
+FileManager::~FileManager()
+{
+    m_watcher->stop();
+}
+
+QWidget *FileManager::mainWidget() const
+{
+    return m_main;
+}
+
+// ---------------------------------------------------------------- building
+
+void FileManager::buildFolderPart()
+{
+    QWidget *panel3 = m_main->Panel3;
+    auto *v = qobject_cast<QVBoxLayout *>(panel3->layout());
+    v->setSpacing(1);
+
+    Panel5 = named(new QWidget(panel3), "Panel5");
+    hint(Panel5, QStringLiteral("Valitse asema"));
+    auto *h = new QHBoxLayout(Panel5);
+    h->setContentsMargins(0, 0, 0, 0);
+    Combo = named(new QComboBox(Panel5), "Combo");
+    hint(Combo, QStringLiteral("Valitse polku|Valitse polku"));
+    Combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combo->setMinimumContentsLength(4);
+    Combo->setIconSize(QSize(16, 16));
+    h->addWidget(Combo);
+    connect(Combo, &QComboBox::activated, this, [this](int index) {
+        const QString path = Combo->itemData(index).toString();
+        if (!path.isEmpty())
+            setFolder(path);
+    });
+
+    Tree = named(new QTreeView(panel3), "Tree");
+    hint(Tree, QStringLiteral("Valitse polku|Valitse polku"));
+    Tree->setIndentation(19);
+    Tree->setHeaderHidden(true);
+    Tree->setUniformRowHeights(true);
+    Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    Tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Tree->header()->setStretchLastSection(false);
+    Tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(Tree, &QWidget::customContextMenuRequested, this, &FileManager::showTreeMenu);
+
+    v->addWidget(Panel5);
+    v->addWidget(Tree, 1);
+}
+
+void FileManager::buildFilePart()
+{
+    QWidget *panel4 = m_main->Panel4;
+    auto *v = qobject_cast<QVBoxLayout *>(panel4->layout());
+    v->setSpacing(1);
+
+    FilterComboBox1 = named(new QComboBox(panel4), "FilterComboBox1");
+    hint(FilterComboBox1, QStringLiteral("Valitse tiedostotyyppi|Valitse tiedostotyyppi"));
+    FilterComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    FilterComboBox1->setMinimumContentsLength(4);
+    for (int i = 0; i < FileTypes::count(); ++i)
+        FilterComboBox1->addItem(FileTypes::label(i));
+    // The labels are longer than the narrow panel; the open list shows them whole.
+    FilterComboBox1->view()->setMinimumWidth(FilterComboBox1->view()->sizeHintForColumn(0) + 24);
+    connect(FilterComboBox1, &QComboBox::currentIndexChanged, this, &FileManager::FilterComboBox1Change);
+
+    Panel34 = named(new QWidget(panel4), "Panel34");
+    auto *row = new QHBoxLayout(Panel34);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    SpeedButton16 = smallButton(Panel34, "SpeedButton16", "explorer",
+                                QStringLiteral("Resurssienhallinta|Resurssienhallinta"));
+    SpeedButton21 = smallButton(Panel34, "SpeedButton21", "filemanager",
+                                QStringLiteral("Zentrel light - tiedostonhallinta|Zentrel light - tiedostonhallinta"));
+    SpeedButton21->hide();
+    ToolButton72 = smallButton(Panel34, "ToolButton72", "up",
+                               QStringLiteral("Ylempi kansio|Siirry ylempään kansioon"));
+    ToolBar4 = named(new QToolBar(Panel34), "ToolBar4");
+    ToolBar4->setIconSize(QSize(16, 16));
+    ToolBar4->setMovable(false);
+    ToolBar4->setFloatable(false);
+    ToolBar4->setStyleSheet(QStringLiteral("QToolBar { border: none; padding: 0px; spacing: 0px; }"));
+    ToolButton68 = smallButton(ToolBar4, "ToolButton68", "newfolder",
+                               QStringLiteral("Uusi kansio|Luo uusi kansio"));
+    ToolButton69 = smallButton(ToolBar4, "ToolButton69", "views", QStringLiteral("Näkymät|Näkymät"));
+    ToolButton69->setPopupMode(QToolButton::MenuButtonPopup);
+    ToolButton70 = smallButton(ToolBar4, "ToolButton70", "refresh",
+                               QStringLiteral("Päivitä|Päivitä tiedot"));
+    ToolBar4->addWidget(ToolButton68);
+    ToolBar4->addWidget(ToolButton69);
+    ToolBar4->addSeparator();
+    ToolBar4->addWidget(ToolButton70);
+    ToolBar4->hide();
+    row->addWidget(SpeedButton16);
+    row->addWidget(SpeedButton21);
+    row->addWidget(ToolButton72);
+    row->addWidget(ToolBar4);
+    row->addStretch(1);
+    connect(SpeedButton16, &QToolButton::clicked, this, &FileManager::SpeedButton16Click);
+    connect(SpeedButton21, &QToolButton::clicked, this, &FileManager::SpeedButton21Click);
+    connect(ToolButton72, &QToolButton::clicked, this, &FileManager::ToolButton72Click);
+    connect(ToolButton68, &QToolButton::clicked, this, &FileManager::CreateFolder);
+    connect(ToolButton69, &QToolButton::clicked, this, &FileManager::ToolButton69Click);
+    connect(ToolButton70, &QToolButton::clicked, this, &FileManager::ToolButton70Click);
+
+    List = named(new QStackedWidget(panel4), "List");
+    hint(List, QStringLiteral("Valitse tiedosto|Valitse tiedosto"));
+    ListDetails = named(new QTableView(List), "ListDetails");
+    ListDetails->setShowGrid(true);
+    ListDetails->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListDetails->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListDetails->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListDetails->setWordWrap(false);
+    ListDetails->setTextElideMode(Qt::ElideRight);
+    ListDetails->verticalHeader()->hide();
+    ListDetails->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListDetails->verticalHeader()->setDefaultSectionSize(ListDetails->fontMetrics().height() + 4);
+    ListDetails->horizontalHeader()->setHighlightSections(false);
+    ListDetails->horizontalHeader()->setSectionsMovable(false);
+    ListDetails->setIconSize(QSize(16, 16));
+    ListIcons = named(new QListView(List), "ListIcons");
+    ListIcons->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListIcons->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListIcons->setResizeMode(QListView::Adjust);
+    ListIcons->setMovement(QListView::Static);
+    ListIcons->setUniformItemSizes(false);
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ListDetails),
+                                    static_cast<QAbstractItemView *>(ListIcons)}) {
+        hint(view, QStringLiteral("Valitse tiedosto|Valitse tiedosto"));
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        view->installEventFilter(this);
+        connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &) {
+            OpenFromList();
+        });
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view](const QPoint &pos) { showListMenu(view, pos); });
+    }
+    List->addWidget(ListDetails);
+    List->addWidget(ListIcons);
+
+    v->addWidget(FilterComboBox1);
+    v->addWidget(Panel34);
+    v->addWidget(List, 1);
+}
+
+void FileManager::buildMenus()
+{
+    PopupMenu14 = named(new QMenu(m_main), "PopupMenu14");
+    auto *views = new QActionGroup(this);
+    auto viewItem = [&](const char *name, const QString &caption, View view) {
+        auto *a = named(new QAction(caption, PopupMenu14), name);
+        a->setCheckable(true);
+        views->addAction(a);
+        PopupMenu14->addAction(a);
+        connect(a, &QAction::triggered, this, [this, view] { setView(view); });
+        return a;
+    };
+    Suuretkuvakkeet1 = viewItem("Suuretkuvakkeet1", QStringLiteral("&Suuret kuvakkeet"), View::LargeIcons);
+    Pienetkuvakkeet1 = viewItem("Pienetkuvakkeet1", QStringLiteral("&Pienet kuvakkeet"), View::SmallIcons);
+    Luettelo1 = viewItem("Luettelo1", QStringLiteral("&Luettelo"), View::List);
+    Tiedot1 = viewItem("Tiedot1", QStringLiteral("&Tiedot"), View::Details);
+    ToolButton69->setMenu(PopupMenu14);
+
+    PopupMenu1 = named(new QMenu(m_main), "PopupMenu1");
+    auto item = [this](QMenu *menu, const char *name, const QString &caption, const char *icon,
+                       void (FileManager::*handler)()) {
+        auto *a = named(new QAction(caption, menu), name);
+        if (icon)
+            a->setIcon(appIcon(icon));
+        menu->addAction(a);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    Avaa1 = item(PopupMenu1, "Avaa1", QStringLiteral("&Avaa editorissa"), "open", &FileManager::Avaa1Click);
+    Avaauudellasivulla1 = item(PopupMenu1, "Avaauudellasivulla1", QStringLiteral("Avaa &uudella sivulla"),
+                               "new", &FileManager::Avaauudellasivulla1Click);
+    PopupMenu1->addSeparator();
+    Avaasivulla1 = item(PopupMenu1, "Avaasivulla1", QStringLiteral("Avaa &Zentrelin selaimessa"),
+                        "previewpage", &FileManager::Avaasivulla1Click);
+    Avaaselaimessa1 = item(PopupMenu1, "Avaaselaimessa1", QStringLiteral("Avaa &selaimessa"), "web",
+                           &FileManager::Avaaselaimessa1Click);
+    QAction *explorerSeparator = PopupMenu1->addSeparator();
+    explorerSeparator->setObjectName(QStringLiteral("ExplorerSeparator"));
+    Nimeauudelleen1 = item(PopupMenu1, "Nimeauudelleen1", QStringLiteral("&Nimeä uudelleen"), nullptr,
+                           &FileManager::RenameSelected);
+    Uusikansio1 = item(PopupMenu1, "Uusikansio1", QStringLiteral("Uusi &kansio..."), "newfolder",
+                       &FileManager::CreateFolder);
+    Paivita1 = item(PopupMenu1, "Paivita1", QStringLiteral("&Päivitä"), "refresh",
+                    &FileManager::ToolButton70Click);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
+        const bool file = !SelectedFile().isEmpty();
+        for (QAction *a : {Avaa1, Avaauudellasivulla1, Avaasivulla1, Avaaselaimessa1, Nimeauudelleen1})
+            a->setEnabled(file);
+    });
+
+    FolderMenu = named(new QMenu(m_main), "FolderMenu");
+    Uusikansio2 = item(FolderMenu, "Uusikansio2", QStringLiteral("Uusi &kansio..."), "newfolder",
+                       &FileManager::CreateFolder);
+    Nimeauudelleen2 = named(new QAction(QStringLiteral("&Nimeä uudelleen"), FolderMenu), "Nimeauudelleen2");
+    FolderMenu->addAction(Nimeauudelleen2);
+    connect(Nimeauudelleen2, &QAction::triggered, this, [this] {
+        if (Tree->currentIndex().isValid())
+            Tree->edit(Tree->currentIndex());
+    });
+    FolderMenu->addSeparator();
+    Paivita2 = item(FolderMenu, "Paivita2", QStringLiteral("&Päivitä"), "refresh",
+                    &FileManager::ToolButton70Click);
+}
+
+void FileManager::buildTreeModel()
+{
+    QFileSystemModel *old = m_treeModel;
+    m_treeModel = new QFileSystemModel(this);
+    m_treeModel->setIconProvider(&m_icons);
+    m_treeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_treeModel->setReadOnly(!m_explorer);
+    m_treeModel->setRootPath(QStringLiteral("/"));
+    Tree->setModel(m_treeModel);
+    for (int c = 1; c < m_treeModel->columnCount(); ++c)
+        Tree->hideColumn(c);
+    connect(Tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_selectingTree && current.isValid())
+                    m_treeDelay->start();
+            });
+    connect(m_treeModel, &QFileSystemModel::fileRenamed, this, &FileManager::treeFolderRenamed);
+    if (old)
+        old->deleteLater();
+}
+
+void FileManager::buildListModel()
+{
+    FileListModel *oldModel = m_listModel;
+    FileListProxy *oldProxy = m_listProxy;
+    m_listModel = new FileListModel(this);
+    m_listModel->setIconProvider(&m_icons);
+    m_listModel->setFilter(QDir::Files | QDir::NoDotAndDotDot);
+    m_listModel->setReadOnly(!m_explorer);
+    m_listProxy = new FileListProxy(m_listModel, this);
+    if (oldProxy)
+        m_listProxy->setMask(oldProxy->mask());
+
+    ListDetails->setModel(m_listProxy);
+    ListIcons->setModel(m_listProxy);
+    // One selection for both views, so changing the view keeps the selected file.
+    QItemSelectionModel *oldIcons = ListIcons->selectionModel();
+    ListIcons->setSelectionModel(ListDetails->selectionModel());
+    delete oldIcons;
+    ListIcons->setModelColumn(0);
+
+    QHeaderView *header = ListDetails->horizontalHeader();
+    const int widths[] = {120, 60, 120, 120, 60};
+    for (int c = 0; c < FileListModel::ColumnCount; ++c)
+        header->resizeSection(c, widths[c]);
+    ListDetails->setSortingEnabled(true);
+    ListDetails->sortByColumn(header->sortIndicatorSection() >= 0 ? header->sortIndicatorSection() : 0,
+                              header->sortIndicatorOrder());
+    if (oldProxy)
+        oldProxy->deleteLater();
+    if (oldModel)
+        oldModel->deleteLater();
+}
+
+// ---------------------------------------------------------------- folder
+
+void FileManager::setFolder(const QString &folder)
+{
+    showFolder(FolderPath::existingOrAncestor(folder, QDir::homePath()), false);
+}
+
+void FileManager::showFolder(const QString &folder, bool fromTree)
+{
+    m_folder = FolderPath::withSlash(folder);
+    const QString path = FolderPath::withoutSlash(m_folder);
+
+    const QModelIndex source = m_listModel->setRootPath(path);
+    m_listProxy->setFolder(source);
+    const QModelIndex root = m_listProxy->mapFromSource(source);
+    ListDetails->selectionModel()->clear();
+    ListDetails->setRootIndex(root);
+    ListIcons->setRootIndex(root);
+
+    if (!fromTree)
+        selectInTree(m_folder);
+    fillCombo();
+    m_watcher->watch(m_folder);
+    ToolButton72->setEnabled(!FolderPath::parent(m_folder).isEmpty());
+    emit folderChanged(m_folder);
+}
+
+void FileManager::selectInTree(const QString &folder)
+{
+    m_treeDelay->stop();
+    const QModelIndex index = m_treeModel->index(FolderPath::withoutSlash(folder));
+    if (!index.isValid())
+        return;
+    m_selectingTree = true;
+    Tree->setCurrentIndex(index);
+    Tree->scrollTo(index);
+    m_selectingTree = false;
+}
+
+void FileManager::treeSelectionSettled()
+{
+    const QModelIndex current = Tree->currentIndex();
+    if (!current.isValid())
+        return;
+    const QString path = m_treeModel->filePath(current);
+    if (FolderPath::withSlash(path) != m_folder)
+        showFolder(path, true);
+}
+
+void FileManager::fillCombo()
+{
+    const QSignalBlocker block(Combo);
+    Combo->clear();
+    const QString home = FolderPath::withSlash(QDir::homePath());
+    QStringList roots = DriveList::mountPoints();
+    QStringList places = roots;
+    places.prepend(home);
+    const QString root = DriveList::rootOf(m_folder, places);
+    int current = -1;
+    for (const QString &place : places) {
+        const bool isHome = place == home;
+        const QIcon icon = isHome ? m_icons.icon(QAbstractFileIconProvider::Folder)
+                                  : m_icons.icon(QAbstractFileIconProvider::Drive);
+        const QString label = isHome ? QStringLiteral("Kotikansio") : place;
+        Combo->addItem(icon, label, place);
+        Combo->setItemData(Combo->count() - 1, place, Qt::ToolTipRole);
+        if (place == m_folder)
+            current = Combo->count() - 1;
+        if (place != root || place == m_folder)
+            continue;
+        // The folders on the way from the drive to the current one, indented by depth.
+        const QStringList parts =
+            m_folder.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString path = root;
+        for (int depth = 0; depth < parts.size(); ++depth) {
+            path += parts.at(depth) + QLatin1Char('/');
+            Combo->addItem(m_icons.icon(QAbstractFileIconProvider::Folder),
+                           QString(2 * (depth + 1), QLatin1Char(' ')) + parts.at(depth), path);
+            Combo->setItemData(Combo->count() - 1, path, Qt::ToolTipRole);
+        }
+        current = Combo->count() - 1;
+    }
+    Combo->setCurrentIndex(current);
+    Combo->setToolTip(QDir::toNativeSeparators(m_folder));
+}
+
+// ---------------------------------------------------------------- watching
+
+void FileManager::folderContentChanged(const QString &folder)
+{
+    if (folder != m_folder)
+        return;
+    const QFileInfo info(FolderPath::withoutSlash(folder));
+    if (info.isDir()) {
+        // The models follow the content themselves; make sure the watch stays.
+        m_watcher->watch(m_folder);
+        return;
+    }
+    // Gone, or a file took its name: the nearest folder that is left.
+    setFolder(FolderPath::parent(folder));
+}
+
+void FileManager::parentContentChanged(const QString &folder)
+{
+    if (folder != m_folder)
+        return;
+    if (!QFileInfo(FolderPath::withoutSlash(folder)).isDir())
+        setFolder(FolderPath::parent(folder));
+}
+
+void FileManager::treeFolderRenamed(const QString &path, const QString &oldName, const QString &newName)
+{
+    const QString oldPath = FolderPath::withSlash(path) + oldName + QLatin1Char('/');
+    if (!m_folder.startsWith(oldPath))
+        return;
+    const QString moved = FolderPath::withSlash(path) + newName + QLatin1Char('/') + m_folder.mid(oldPath.size());
+    // After the edit has finished, so the tree is not changed under its editor.
+    QTimer::singleShot(0, this, [this, moved] { setFolder(moved); });
+}
+
+// ---------------------------------------------------------------- filter and views
+
+int FileManager::filterIndex() const
+{
+    return FilterComboBox1->currentIndex();
+}
+
+void FileManager::setFilterIndex(int index)
+{
+    if (index < 0 || index >= FileTypes::count())
+        return;
+    if (FilterComboBox1->currentIndex() == index)
+        FilterComboBox1Change();
+    else
+        FilterComboBox1->setCurrentIndex(index);
+}
+
+FileMask FileManager::mask() const
+{
+    return m_listProxy->mask();
+}
+
+void FileManager::FilterComboBox1Change()
+{
+    m_listProxy->setMask(FileMask(FileTypes::mask(FilterComboBox1->currentIndex())));
+}
+
+void FileManager::setView(View view)
+{
+    m_view = view;
+    Suuretkuvakkeet1->setChecked(view == View::LargeIcons);
+    Pienetkuvakkeet1->setChecked(view == View::SmallIcons);
+    Luettelo1->setChecked(view == View::List);
+    Tiedot1->setChecked(view == View::Details);
+    if (view == View::Details) {
+        List->setCurrentWidget(ListDetails);
+        return;
+    }
+    ListIcons->setWrapping(true);
+    switch (view) {
+    case View::LargeIcons:
+        ListIcons->setViewMode(QListView::IconMode);
+        ListIcons->setIconSize(QSize(32, 32));
+        ListIcons->setGridSize(QSize(68, 64));
+        ListIcons->setWordWrap(true);
+        ListIcons->setFlow(QListView::LeftToRight);
+        break;
+    case View::SmallIcons:
+        ListIcons->setViewMode(QListView::ListMode);
+        ListIcons->setIconSize(QSize(16, 16));
+        ListIcons->setGridSize(QSize());
+        ListIcons->setWordWrap(false);
+        ListIcons->setFlow(QListView::LeftToRight);
+        ListIcons->setWrapping(true);
+        break;
+    default:
+        ListIcons->setViewMode(QListView::ListMode);
+        ListIcons->setIconSize(QSize(16, 16));
+        ListIcons->setGridSize(QSize());
+        ListIcons->setWordWrap(false);
+        ListIcons->setFlow(QListView::TopToBottom);
+        ListIcons->setWrapping(true);
+        break;
+    }
+    ListIcons->setMovement(QListView::Static);
+    List->setCurrentWidget(ListIcons);
+}
+
+void FileManager::ToolButton69Click()
+{
+    switch (m_view) {
+    case View::Details: setView(View::LargeIcons); break;
+    case View::LargeIcons: setView(View::SmallIcons); break;
+    case View::SmallIcons: setView(View::List); break;
+    case View::List: setView(View::Details); break;
+    }
+}
+
+// ---------------------------------------------------------------- buttons
+
+void FileManager::ToolButton72Click()
+{
+    const QString parent = FolderPath::parent(m_folder);
+    if (!parent.isEmpty())
+        setFolder(parent);
+}
+
+void FileManager::ToolButton70Click()
+{
+    const QString folder = m_folder;
+    const QString selected = SelectedFile();
+    const bool expanded = Tree->isExpanded(Tree->currentIndex());
+    buildTreeModel();
+    buildListModel();
+    setFolder(folder);
+    if (expanded)
+        Tree->expand(Tree->currentIndex());
+    if (!selected.isEmpty())
+        QTimer::singleShot(0, this, [this, selected] { selectFile(selected); });
+}
+
+void FileManager::setExplorerMode(bool on)
+{
+    m_explorer = on;
+    m_treeModel->setReadOnly(!on);
+    m_listModel->setReadOnly(!on);
+    const auto triggers = on ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
+                             : QAbstractItemView::NoEditTriggers;
+    Tree->setEditTriggers(triggers);
+    ListDetails->setEditTriggers(triggers);
+    ListIcons->setEditTriggers(triggers);
+    ToolBar4->setVisible(on);
+    SpeedButton16->setVisible(!on);
+    SpeedButton21->setVisible(on);
+    for (QAction *a : PopupMenu1->actions())
+        if (a == Nimeauudelleen1 || a == Uusikansio1 || a == Paivita1
+            || a->objectName() == QLatin1String("ExplorerSeparator"))
+            a->setVisible(on);
+}
+
+void FileManager::SpeedButton16Click()
+{
+    setExplorerMode(true);
+}
+
+void FileManager::SpeedButton21Click()
+{
+    setExplorerMode(false);
+}
+
+void FileManager::CreateFolder()
+{
+    QString name = QStringLiteral("Uusi kansio");
+    if (!m_windows.services.prompts.input(mainWidget(), QStringLiteral("Uusi kansio"),
+                                          QStringLiteral("Kansion nimi:"), name))
+        return;
+    name = name.trimmed();
+    const QString base = m_folder;
+    // No watching while the folder is made; our own change needs no report.
+    m_watcher->stop();
+    if (!FolderPath::isValidName(name) || !QDir().mkdir(base + name)) {
+        m_windows.services.prompts.error(mainWidget(), QStringLiteral("Kansiota ei voi luoda."));
+        m_watcher->watch(m_folder);
+        return;
+    }
+    setFolder(base + name);
+}
+
+void FileManager::RenameSelected()
+{
+    QAbstractItemView *view = m_view == View::Details ? static_cast<QAbstractItemView *>(ListDetails)
+                                                      : static_cast<QAbstractItemView *>(ListIcons);
+    const QModelIndex current = view->currentIndex();
+    if (m_explorer && current.isValid())
+        view->edit(current.siblingAtColumn(0));
+}
+
+// ---------------------------------------------------------------- the list's files
+
+QString FileManager::SelectedFile() const
+{
+    const QModelIndexList selected = ListDetails->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return QString();
+    const QModelIndex source = m_listProxy->mapToSource(selected.first().siblingAtColumn(0));
+    QString path = m_listModel->filePath(source);
+    if (m_listModel->isDir(source))
+        path = FolderPath::withSlash(path);
+    return path;
+}
+
+bool FileManager::selectFile(const QString &path)
+{
+    const QModelIndex source = m_listModel->index(path);
+    const QModelIndex index = m_listProxy->mapFromSource(source);
+    if (!index.isValid() || index.parent() != ListDetails->rootIndex())
+        return false;
+    ListDetails->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return true;
+}
+
+QStringList FileManager::listedFiles() const
+{
+    QStringList names;
+    const QModelIndex root = ListDetails->rootIndex();
+    if (!root.isValid())
+        return names;
+    for (int r = 0; r < m_listProxy->rowCount(root); ++r)
+        names.append(m_listProxy->index(r, 0, root).data().toString());
+    return names;
+}
+
+void FileManager::Avaa1Click()
+{
+    m_main->OpenSelectedFile(SelectedFile());
+}
+
+void FileManager::Avaauudellasivulla1Click()
+{
+    m_main->OpenSelectedFileInNewTab(SelectedFile());
+}
+
+void FileManager::Avaasivulla1Click()
+{
+    const QString file = SelectedFile();
+    if (file.isEmpty())
+        return;
+    m_main->ShowPage(1);
+    m_main->PreviewStack->setCurrentIndex(0);
+    m_main->Edit1->setText(file);
+    emit m_main->previewRequested(file);
+}
+
+void FileManager::Avaaselaimessa1Click()
+{
+    const QString file = SelectedFile();
+    if (!file.isEmpty())
+        m_main->StartBrowser(file);
+}
+
+void FileManager::OpenFromList()
+{
+    const QString file = SelectedFile();
+    if (!file.isEmpty()) {
+        m_main->OpenDialog.fileName = m_main->SaveDialog.fileName = file;
+        m_main->RefreshFileMenu();
+        m_main->OpenSelectedFile(file);
+    }
+    m_main->RefreshPreviewPage();
+    m_main->setWindowTitle(QStringLiteral("Zentrel light - ")
+                           + m_main->TabSet1->tabText(m_main->CurrentSlot()));
+}
+
+// ---------------------------------------------------------------- menus and keys
+
+void FileManager::showListMenu(QWidget *view, const QPoint &pos)
+{
+    auto *itemView = qobject_cast<QAbstractItemView *>(view);
+    const QModelIndex at = itemView ? itemView->indexAt(pos) : QModelIndex();
+    if (at.isValid())
+        itemView->selectionModel()->setCurrentIndex(
+            at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    PopupMenu1->popup(view->mapToGlobal(pos));
+}
+
+void FileManager::showTreeMenu(const QPoint &pos)
+{
+    QMenu *menu = m_explorer ? FolderMenu : m_main->PopupMenu5;
+    const QModelIndex at = Tree->indexAt(pos);
+    if (m_explorer && at.isValid())
+        Tree->setCurrentIndex(at);
+    menu->popup(Tree->viewport()->mapToGlobal(pos));
+}
+
+bool FileManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress
+        && (watched == ListDetails || watched == ListIcons)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // An open rename editor takes its own Return; this is the list's.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            OpenFromList();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- settings
+
+void FileManager::applySettings()
+{
+    SettingsFile &settings = m_windows.Asetukset->workingCopy();
+    const std::optional<int> index = settings.number(SettingsLines::FileManagerFilter);
+    if (!index) {
+        m_windows.services.prompts.error(
+            mainWidget(), settings.invalidNumberMessage(SettingsLines::FileManagerFilter));
+        return;
+    }
+    setFilterIndex(*index);
+    setFolder(settings.line(SettingsLines::FileManagerFolder));
+}
+
+void FileManager::gatherSettings()
+{
+    SettingsFile &settings = m_windows.Asetukset->workingCopy();
+    settings.setLine(SettingsLines::FileManagerFolder, m_folder);
+    settings.setNumber(SettingsLines::FileManagerFilter, filterIndex());
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The file manager panel at the left of the main window: the drive and path box, the folder
+// tree, the file type box, the button row and the file list. The three browsing controls
+// show the same folder; a watcher follows changes of that folder made outside the program.
+#include "filemanager/filemask.h"
+
+#include <QFileIconProvider>
+#include <QObject>
+
+class AppWindows;
+class FileListModel;
+class FileListProxy;
+class FolderWatcher;
+class QAction;
+class QComboBox;
+class QFileSystemModel;
+class QItemSelectionModel;
+class QListView;
+class QMenu;
+class QStackedWidget;
+class QTableView;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+class TMainForm;
+
+class FileManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FileManager(AppWindows &windows);
+    ~FileManager() override;
+
+    // ---- controls (inside the main window's Panel3 and Panel4)
+    QWidget *Panel5;
+    QComboBox *Combo;
+    QTreeView *Tree;
+    QComboBox *FilterComboBox1;
+    QWidget *Panel34;
+    QToolButton *SpeedButton16, *SpeedButton21, *ToolButton72;
+    QToolBar *ToolBar4;
+    QToolButton *ToolButton68, *ToolButton69, *ToolButton70;
+    // The file list: a details table and an icon view of the same files, one shown.
+    QStackedWidget *List;
+    QTableView *ListDetails;
+    QListView *ListIcons;
+    QMenu *PopupMenu14;
+    QAction *Suuretkuvakkeet1, *Pienetkuvakkeet1, *Luettelo1, *Tiedot1;
+    QMenu *PopupMenu1;
+    QAction *Avaa1, *Avaauudellasivulla1, *Avaasivulla1, *Avaaselaimessa1;
+    // Shown in explorer mode only: renaming, a new folder, refreshing.
+    QAction *Nimeauudelleen1, *Uusikansio1, *Paivita1;
+    // The folder tree's menu in explorer mode.
+    QMenu *FolderMenu;
+    QAction *Uusikansio2, *Nimeauudelleen2, *Paivita2;
+
+    enum class View { LargeIcons, SmallIcons, List, Details };
+    View view() const { return m_view; }
+    void setView(View view);
+
+    // The folder shown, with its final "/".
+    QString folder() const { return m_folder; }
+    // Shows folder (or its nearest existing ancestor) in the box, the tree and the list.
+    void setFolder(const QString &folder);
+    int filterIndex() const;
+    void setFilterIndex(int index);
+    FileMask mask() const;
+    bool explorerMode() const { return m_explorer; }
+    FolderWatcher &watcher() const { return *m_watcher; }
+
+    // The full path of the file selected in the list; empty when none is.
+    QString SelectedFile() const;
+    // Selects the list's item for path (when it is listed); false when it is not.
+    bool selectFile(const QString &path);
+    // The file names the list shows now, in its order.
+    QStringList listedFiles() const;
+
+    // ---- handlers
+    void FilterComboBox1Change();
+    void ToolButton72Click();   // up
+    void ToolButton70Click();   // refresh
+    void ToolButton69Click();   // next view
+    void SpeedButton16Click();  // explorer mode
+    void SpeedButton21Click();  // simple mode
+    void CreateFolder();
+    void Avaa1Click();
+    void Avaauudellasivulla1Click();
+    void Avaasivulla1Click();
+    void Avaaselaimessa1Click();
+    void OpenFromList();
+    void RenameSelected();
+
+signals:
+    void folderChanged(const QString &folder);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildFolderPart();
+    void buildFilePart();
+    void buildMenus();
+    void buildTreeModel();
+    void buildListModel();
+    void showFolder(const QString &folder, bool fromTree);
+    void fillCombo();
+    void treeSelectionSettled();
+    void selectInTree(const QString &folder);
+    void folderContentChanged(const QString &folder);
+    void parentContentChanged(const QString &folder);
+    void treeFolderRenamed(const QString &path, const QString &oldName, const QString &newName);
+    void setExplorerMode(bool on);
+    void showListMenu(QWidget *view, const QPoint &pos);
+    void showTreeMenu(const QPoint &pos);
+    void applySettings();
+    void gatherSettings();
+    QWidget *mainWidget() const;
+
+    AppWindows &m_windows;
+    TMainForm *m_main;
+    QFileIconProvider m_icons;
+    QFileSystemModel *m_treeModel = nullptr;
+    FileListModel *m_listModel = nullptr;
+    FileListProxy *m_listProxy = nullptr;
+    FolderWatcher *m_watcher;
+    QTimer *m_treeDelay;
+    QString m_folder;
+    View m_view = View::Details;
+    bool m_explorer = false;
+    bool m_selectingTree = false;
+};

@@ -1,0 +1,384 @@
+// The file manager panel, driven through the real main window in a temporary folder.
+#include "filemanager/filemanager.h"
+#include "filemanager/folderwatcher.h"
+#include "settings/settingslines.h"
+#include "settings/tasetukset.h"
+#include "support/mainwindowtest.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+
+FileManager *fileManager(AppFixture &f)
+{
+    return f.windows->fileManager;
+}
+
+// A folder with a few pages, other files and a sub-folder.
+struct Site {
+    QTemporaryDir dir;
+    QString folder;
+    Site()
+    {
+        folder = dir.path() + QLatin1Char('/');
+        writeFile(folder + QStringLiteral("index.htm"), "<P>etusivu</P>\r\n");
+        writeFile(folder + QStringLiteral("Sivu.HTML"), "<P>sivu</P>\r\n");
+        writeFile(folder + QStringLiteral("muistio.txt"), "muistio\r\n");
+        writeFile(folder + QStringLiteral("LUEMINUT"), "ilman pistettä\r\n");
+        QDir().mkdir(folder + QStringLiteral("kuvat"));
+    }
+    QString path(const char *name) const { return folder + QLatin1String(name); }
+};
+
+QStringList sorted(QStringList names)
+{
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+} // namespace
+
+class TestFileManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void filterChoosesListedFiles_data();
+    void filterChoosesListedFiles();
+    void treeSelectionMovesListAndBox();
+    void upButtonGoesToParent();
+    void openCommands();
+    void doubleClickOpensIntoCurrentTab();
+    void newFolder_data();
+    void newFolder();
+    void fileCreatedOutsideAppears();
+    void deletedFolderSelectsParent();
+    void recreatedFolderIsWatchedAgain();
+    void viewsButtonCycles();
+    void explorerModeSwitches();
+    void settingsAppliedAndGathered();
+    void invalidFilterLineReported();
+};
+
+void TestFileManager::filterChoosesListedFiles_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("html") << 0 << QStringList{"index.htm", "Sivu.HTML"};
+    QTest::newRow("txt") << 1 << QStringList{"muistio.txt"};
+    QTest::newRow("doc") << 2 << QStringList{};
+    // "*.*" hides the name without a dot; folders are never listed.
+    QTest::newRow("all") << 6 << QStringList{"index.htm", "muistio.txt", "Sivu.HTML"};
+}
+
+void TestFileManager::filterChoosesListedFiles()
+{
+    QFETCH(int, filter);
+    QFETCH(QStringList, listed);
+    Site site;
+    AppFixture f;
+    FileManager *fm = fileManager(f);
+    fm->setFolder(site.folder);
+    QCOMPARE(fm->folder(), site.folder);
+    fm->FilterComboBox1->setCurrentIndex(filter);
+    QTRY_COMPARE(sorted(fm->listedFiles()), sorted(listed));
+}
+
+void TestFileManager::treeSelectionMovesListAndBox()
+{
+    Site site;
+    writeFile(site.path("kuvat/kuva.htm"), "x");
+    AppFixture f;
+    FileManager *fm = fileManager(f);
+    fm->setFolder(site.folder);
+    QTRY_VERIFY(fm->listedFiles().contains(QStringLiteral("index.htm")));
+
+    const QModelIndex sub = static_cast<QFileSystemModel *>(fm->Tree->model())->index(site.path("kuvat"));
+    QVERIFY(sub.isValid());
+    fm->Tree->setCurrentIndex(sub);
+    QTRY_COMPARE(fm->folder(), site.path("kuvat/"));
+    QTRY_COMPARE(fm->listedFiles(), QStringList{QStringLiteral("kuva.htm")});
+    QCOMPARE(fm->Combo->currentData().toString(), site.path("kuvat/"));
+
+    // The box offers the folders on the way; choosing one moves the tree and the list.
+    const int parentItem = fm->Combo->findData(site.folder);
+    QVERIFY(parentItem >= 0);
+    QVERIFY(parentItem < fm->Combo->currentIndex());
+    fm->Combo->setCurrentIndex(parentItem);
+    emit fm->Combo->activated(parentItem);
+    QCOMPARE(fm->folder(), site.folder);
+    QCOMPARE(static_cast<QFileSystemModel *>(fm->Tree->model())->filePath(fm->Tree->currentIndex()) + "/",
+             site.folder);
+}
+
+void TestFileManager::upButtonGoesToParent()
+{
+    Site site;
+    AppFixture f;
+    FileManager *fm = fileManager(f);
+    fm->setFolder(site.path("kuvat"));
+    fm->ToolButton72->click();
+    QCOMPARE(fm->folder(), site.folder);
+    fm->setFolder(QStringLiteral("/"));
+    QVERIFY(!fm->ToolButton72->isEnabled());
+}
+
+void TestFileManager::openCommands()
+{
+    Site site;
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    FileManager *fm = fileManager(f);
+    fm->setFolder(site.folder);
+
+    // Nothing selected: the commands do nothing.
+    fm->Avaaselaimessa1->trigger();
+    QVERIFY(f.launcher.calls.isEmpty());
+    QVERIFY(fm->SelectedFile().isEmpty());
+
+    QTRY_VERIFY(fm->selectFile(site.path("index.htm")));
+    QCOMPARE(fm->SelectedFile(), site.path("index.htm"));
+    fm->Avaa1->trigger();
+    QCOMPARE(w->TabSet1->count(), 1);
+    QCOMPARE(w->editor().Text(), QStringLiteral("<P>etusivu</P>\r\n"));
+    QCOMPARE(w->CurrentRow(), site.path("index.htm"));
+
+    QVERIFY(fm->selectFile(site.path("Sivu.HTML")));
+    fm->Avaauudellasivulla1->trigger();
+    QCOMPARE(w->TabSet1->count(), 2);
+    QCOMPARE(w->CurrentSlot(), 1);
+    QCOMPARE(w->editor().Text(), QStringLiteral("<P>sivu</P>\r\n"));
+    QCOMPARE(w->CurrentRow(), site.path("Sivu.HTML"));
+
+    w->browsers[0].program = QStringLiteral("/usr/bin/selain");
+    w->chooseBrowser(1);
+    fm->Avaaselaimessa1->trigger();
+    QCOMPARE(f.launcher.calls.size(), 1);
+    QCOMPARE(f.launcher.calls.first().arguments, QStringList{site.path("Sivu.HTML")});
+
+    fm->Avaasivulla1->trigger();
+    QCOMPARE(w->Pagecontrol2->currentIndex(), 1);
+    QCOMPARE(w->Edit1->text(), site.path("Sivu.HTML"));
+}
+
+void TestFileManager::doubleClickOpensIntoCurrentTab()
+{
+    Site site;
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    FileManager *fm = fileManager(f);
+    fm->setFolder(site.folder);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_VERIFY(fm->selectFile(site.path("muistio.txt")));
+    const QModelIndex item = fm->ListDetails->currentIndex();
+    fm->ListDetails->scrollTo(item);
+    const QRect rect = fm->ListDetails->visualRect(item);
+    QVERIFY(fm->ListDetails->viewport()->rect().contains(rect.center()));
+    // The view opens only what the first press of the double click pressed.
+    QTest::mousePress(fm->ListDetails->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseRelease(fm->ListDetails->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(fm->ListDetails->viewport(), Qt::LeftButton, {}, rect.center());
+    QTRY_COMPARE(w->editor().Text(), QStringLiteral("muistio\r\n"));
+    QCOMPARE(w->TabSet1->count(), 1);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Zentrel light - ") + w->TabSet1->tabText(0));
+}
+
+void TestFileManager::newFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("default") << QStringLiteral("Uusi kansio") << true;
+    QTest::newRow("exists") << QStringLiteral("kuvat") << false;
+    QTest::newRow("slash") << QStringLiteral("a/b") << false;
+    QTest::newRow("empty") << QStringLiteral("  ") << false;
+}
+
+void TestFileManager::newFolder()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, made);
+    Site site;
+    AppFixture f;
+    FileManager *fm = fileManager(f);
+    fm->setFolder(site.folder);
+    fm->SpeedButton16->click();
+
+    f.prompts.input(name);
+    if (!made)
+        f.prompts.answer(Prompts::Ok);
+    fm->ToolButton68->click();
+    QCOMPARE(f.prompts.asked().first().kind, ScriptedPrompts::Kind::Input);
+    if (made) {
+        QVERIFY(QFileInfo(site.folder + name).isDir());
+        QCOMPARE(fm->folder(), site.folder + name + QLatin1Char('/'));
+        QVERIFY(f.prompts.messages().isEmpty());
+    } else {
+        QCOMPARE(f.prompts.messages(), QStringList{QStringLiteral("Kansiota ei voi luoda.")});
+        QCOMPARE(f.prompts.asked().last().icon, Prompts::Icon::Error);
+        QCOMPARE(fm->folder(), site.folder);
+        // Watching goes on as before.
+        QVERIFY(fm->watcher().isWatching(site.folder));
+    }
+}
+
+void TestFileManager::fileCreatedOutsideAppears()
+{
+    Site site;
+    AppFixture f;
+    FileManager *fm = fileManager(f);
+    fm->setFolder(site.folder);
+    fm->setFilterIndex(0);
+    QTRY_COMPARE(fm->listedFiles().size(), 2);
+    QSignalSpy changed(&fm->watcher(), &FolderWatcher::folderChanged);
+    writeFile(site.path("uusi.html"), "<P>uusi</P>");
+    writeFile(site.path("ohita.txt"), "ei listata");
+    QVERIFY(changed.wait());
+    QTRY_VERIFY(fm->listedFiles().contains(QStringLiteral("uusi.html")));
+    QVERIFY(!fm->listedFiles().contains(QStringLiteral("ohita.txt")));
+}
+
+void TestFileManager::deletedFolderSelectsParent()
+{
+    Site site;
+    AppFixture f;
+    FileManager *fm = fileManager(f);
+    fm->setFolder(site.path("kuvat"));
+    QVERIFY(fm->watcher().isWatching(site.path("kuvat")));
+    QVERIFY(QDir(site.path("kuvat")).removeRecursively());
+    QTRY_COMPARE(fm->folder(), site.folder);
+    QVERIFY(fm->watcher().isWatching(site.folder));
+    QTRY_VERIFY(fm->listedFiles().contains(QStringLiteral("index.htm")));
+}
+
+void TestFileManager::recreatedFolderIsWatchedAgain()
+{
+    Site site;
+    FolderWatcher watcher;
+    watcher.watch(site.path("kuvat"));
+    QVERIFY(watcher.isWatching(site.path("kuvat")));
+    QSignalSpy parent(&watcher, &FolderWatcher::parentChanged);
+    QVERIFY(QDir().rmdir(site.path("kuvat")));
+    QVERIFY(parent.wait());
+    QVERIFY(!watcher.isWatching(site.path("kuvat")));
+    QVERIFY(QDir().mkdir(site.path("kuvat")));
+    QTRY_VERIFY(watcher.isWatching(site.path("kuvat")));
+    // And it reports changes inside again.
+    QSignalSpy changed(&watcher, &FolderWatcher::folderChanged);
+    writeFile(site.path("kuvat/a.gif"), "GIF89a");
+    QVERIFY(changed.wait());
+}
+
+void TestFileManager::viewsButtonCycles()
+{
+    AppFixture f;
+    FileManager *fm = fileManager(f);
+    QCOMPARE(fm->view(), FileManager::View::Details);
+    QVERIFY(fm->Tiedot1->isChecked());
+    const QList<QAction *> ticks{fm->Suuretkuvakkeet1, fm->Pienetkuvakkeet1, fm->Luettelo1, fm->Tiedot1};
+    const FileManager::View order[] = {FileManager::View::LargeIcons, FileManager::View::SmallIcons,
+                                       FileManager::View::List, FileManager::View::Details};
+    for (int i = 0; i < 4; ++i) {
+        fm->ToolButton69->click();
+        QCOMPARE(fm->view(), order[i]);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(ticks[k]->isChecked(), k == i);
+    }
+    QCOMPARE(fm->List->currentWidget(), fm->ListDetails);
+    fm->Luettelo1->trigger();
+    QCOMPARE(fm->view(), FileManager::View::List);
+    QCOMPARE(fm->List->currentWidget(), fm->ListIcons);
+    QVERIFY(!fm->Tiedot1->isChecked());
+}
+
+void TestFileManager::explorerModeSwitches()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    FileManager *fm = fileManager(f);
+    w->show();
+    QVERIFY(fm->SpeedButton16->isVisible());
+    QVERIFY(!fm->SpeedButton21->isVisible());
+    QVERIFY(!fm->ToolBar4->isVisible());
+    QVERIFY(!fm->Uusikansio1->isVisible());
+    QCOMPARE(fm->ListDetails->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    fm->SpeedButton16->click();
+    QVERIFY(fm->explorerMode());
+    QVERIFY(!fm->SpeedButton16->isVisible());
+    QVERIFY(fm->SpeedButton21->isVisible());
+    QVERIFY(fm->ToolBar4->isVisible());
+    QVERIFY(fm->Uusikansio1->isVisible());
+    QVERIFY(fm->ListDetails->editTriggers() != QAbstractItemView::NoEditTriggers);
+
+    fm->SpeedButton21->click();
+    QVERIFY(!fm->explorerMode());
+    QVERIFY(fm->SpeedButton16->isVisible());
+    QVERIFY(!fm->ToolBar4->isVisible());
+    QVERIFY(!fm->Nimeauudelleen1->isVisible());
+}
+
+void TestFileManager::settingsAppliedAndGathered()
+{
+    Site site;
+    AppFixture f;
+    FileManager *fm = fileManager(f);
+    TAsetukset *settings = f.windows->Asetukset;
+    // The defaults: every file, the home folder.
+    QCOMPARE(fm->filterIndex(), 6);
+    QCOMPARE(fm->folder(), QDir::homePath() + QLatin1Char('/'));
+
+    SettingsFile &copy = settings->workingCopy();
+    QVERIFY(copy.setLine(SettingsLines::FileManagerFolder, site.path("kuvat")));
+    QVERIFY(copy.setLine(SettingsLines::FileManagerFilter, QStringLiteral("1")));
+    QVERIFY(copy.save());
+    settings->BitBtn2Click();
+    QCOMPARE(fm->filterIndex(), 1);
+    QCOMPARE(fm->FilterComboBox1->currentText(), QStringLiteral("TXT-tiedostot (*.txt)"));
+    QCOMPARE(fm->mask().text(), QStringLiteral("*.txt"));
+    QCOMPARE(fm->folder(), site.path("kuvat/"));
+
+    fm->setFolder(site.folder);
+    fm->setFilterIndex(0);
+    settings->Button1Click();
+    const QStringList lines = SettingsFile::readLines(copy.path()).value();
+    QCOMPARE(lines.at(SettingsLines::FileManagerFolder), site.folder);
+    QCOMPARE(lines.at(SettingsLines::FileManagerFilter), QStringLiteral("0"));
+
+    // A folder that is gone leaves the nearest one that is left.
+    QVERIFY(copy.setLine(SettingsLines::FileManagerFolder, site.path("poistettu/syvemmalla")));
+    QVERIFY(copy.save());
+    settings->BitBtn2Click();
+    QCOMPARE(fm->folder(), site.folder);
+}
+
+void TestFileManager::invalidFilterLineReported()
+{
+    Site site;
+    AppFixture f;
+    FileManager *fm = fileManager(f);
+    TAsetukset *settings = f.windows->Asetukset;
+    SettingsFile &copy = settings->workingCopy();
+    QVERIFY(copy.setLine(SettingsLines::FileManagerFolder, site.folder));
+    QVERIFY(copy.setLine(SettingsLines::FileManagerFilter, QStringLiteral("kaikki")));
+    QVERIFY(copy.save());
+    f.prompts.answer(Prompts::Ok);
+    settings->BitBtn2Click();
+    QCOMPARE(f.prompts.messages(),
+             QStringList{copy.invalidNumberMessage(SettingsLines::FileManagerFilter)});
+    // Applying stopped at the filter: neither it nor the folder changed.
+    QCOMPARE(fm->filterIndex(), 6);
+    QCOMPARE(fm->folder(), QDir::homePath() + QLatin1Char('/'));
+}
+
+QTEST_MAIN(TestFileManager)
+#include "tst_filemanager.moc"
