@@ -31,6 +31,7 @@ THakutiedot::THakutiedot(AppWindows &windows)
     auto field = [&](QLabel *&label, QLineEdit *&edit, const char *labelName,
                      const char *editName, const QString &caption, const QString &text) {
         edit = named(new QLineEdit(text, this), editName);
+        edit->setCursorPosition(0);
         label = named(new QLabel(caption, this), labelName);
         label->setBuddy(edit);
         if (body->count())
@@ -59,7 +60,8 @@ THakutiedot::THakutiedot(AppWindows &windows)
     v->addLayout(body, 1);
     v->addWidget(EnhPanel1);
 
-    resize(460, 280);
+    // Wide enough for the sample keywords.
+    resize(560, 250);
     setMinimumSize(minimumSizeHint().expandedTo(QSize(360, 0)));
 
     connect(BitBtn1, &QPushButton::clicked, this, &THakutiedot::BitBtn1Click);

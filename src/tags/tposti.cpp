@@ -30,6 +30,7 @@ TPosti::TPosti(AppWindows &windows)
     auto field = [&](QLabel *&label, QLineEdit *&edit, const char *labelName,
                      const char *editName, const QString &caption, const QString &text) {
         edit = named(new QLineEdit(text, this), editName);
+        edit->setCursorPosition(0);
         label = named(new QLabel(caption, this), labelName);
         label->setBuddy(edit);
         const int row = grid->rowCount();
