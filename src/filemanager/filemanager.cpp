@@ -315,6 +315,11 @@ void FileManager::buildTreeModel()
                     m_treeDelay->start();
             });
     connect(m_treeModel, &QFileSystemModel::fileRenamed, this, &FileManager::treeFolderRenamed);
+    // The tree reads folders in the background; keep the current one in sight as they come.
+    connect(m_treeModel, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+        if (m_folder.startsWith(FolderPath::withSlash(path)) && Tree->currentIndex().isValid())
+            Tree->scrollTo(Tree->currentIndex());
+    });
     if (old)
         old->deleteLater();
 }
@@ -343,9 +348,12 @@ void FileManager::buildListModel()
     const int widths[] = {120, 60, 120, 120, 60};
     for (int c = 0; c < FileListModel::ColumnCount; ++c)
         header->resizeSection(c, widths[c]);
+    // By name at first; a refresh keeps the order the user chose.
+    if (oldProxy)
+        ListDetails->sortByColumn(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    else
+        ListDetails->sortByColumn(FileListModel::Name, Qt::AscendingOrder);
     ListDetails->setSortingEnabled(true);
-    ListDetails->sortByColumn(header->sortIndicatorSection() >= 0 ? header->sortIndicatorSection() : 0,
-                              header->sortIndicatorOrder());
     if (oldProxy)
         oldProxy->deleteLater();
     if (oldModel)
@@ -548,217 +556,4 @@ void FileManager::ToolButton69Click()
     case View::SmallIcons: setView(View::List); break;
     case View::List: setView(View::Details); break;
     }
-}
-
-// ---------------------------------------------------------------- buttons
-
-void FileManager::ToolButton72Click()
-{
-    const QString parent = FolderPath::parent(m_folder);
-    if (!parent.isEmpty())
-        setFolder(parent);
-}
-
-void FileManager::ToolButton70Click()
-{
-    const QString folder = m_folder;
-    const QString selected = SelectedFile();
-    const bool expanded = Tree->isExpanded(Tree->currentIndex());
-    buildTreeModel();
-    buildListModel();
-    setFolder(folder);
-    if (expanded)
-        Tree->expand(Tree->currentIndex());
-    if (!selected.isEmpty())
-        QTimer::singleShot(0, this, [this, selected] { selectFile(selected); });
-}
-
-void FileManager::setExplorerMode(bool on)
-{
-    m_explorer = on;
-    m_treeModel->setReadOnly(!on);
-    m_listModel->setReadOnly(!on);
-    const auto triggers = on ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
-                             : QAbstractItemView::NoEditTriggers;
-    Tree->setEditTriggers(triggers);
-    ListDetails->setEditTriggers(triggers);
-    ListIcons->setEditTriggers(triggers);
-    ToolBar4->setVisible(on);
-    SpeedButton16->setVisible(!on);
-    SpeedButton21->setVisible(on);
-    for (QAction *a : PopupMenu1->actions())
-        if (a == Nimeauudelleen1 || a == Uusikansio1 || a == Paivita1
-            || a->objectName() == QLatin1String("ExplorerSeparator"))
-            a->setVisible(on);
-}
-
-void FileManager::SpeedButton16Click()
-{
-    setExplorerMode(true);
-}
-
-void FileManager::SpeedButton21Click()
-{
-    setExplorerMode(false);
-}
-
-void FileManager::CreateFolder()
-{
-    QString name = QStringLiteral("Uusi kansio");
-    if (!m_windows.services.prompts.input(mainWidget(), QStringLiteral("Uusi kansio"),
-                                          QStringLiteral("Kansion nimi:"), name))
-        return;
-    name = name.trimmed();
-    const QString base = m_folder;
-    // No watching while the folder is made; our own change needs no report.
-    m_watcher->stop();
-    if (!FolderPath::isValidName(name) || !QDir().mkdir(base + name)) {
-        m_windows.services.prompts.error(mainWidget(), QStringLiteral("Kansiota ei voi luoda."));
-        m_watcher->watch(m_folder);
-        return;
-    }
-    setFolder(base + name);
-}
-
-void FileManager::RenameSelected()
-{
-    QAbstractItemView *view = m_view == View::Details ? static_cast<QAbstractItemView *>(ListDetails)
-                                                      : static_cast<QAbstractItemView *>(ListIcons);
-    const QModelIndex current = view->currentIndex();
-    if (m_explorer && current.isValid())
-        view->edit(current.siblingAtColumn(0));
-}
-
-// ---------------------------------------------------------------- the list's files
-
-QString FileManager::SelectedFile() const
-{
-    const QModelIndexList selected = ListDetails->selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
-        return QString();
-    const QModelIndex source = m_listProxy->mapToSource(selected.first().siblingAtColumn(0));
-    QString path = m_listModel->filePath(source);
-    if (m_listModel->isDir(source))
-        path = FolderPath::withSlash(path);
-    return path;
-}
-
-bool FileManager::selectFile(const QString &path)
-{
-    const QModelIndex source = m_listModel->index(path);
-    const QModelIndex index = m_listProxy->mapFromSource(source);
-    if (!index.isValid() || index.parent() != ListDetails->rootIndex())
-        return false;
-    ListDetails->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    return true;
-}
-
-QStringList FileManager::listedFiles() const
-{
-    QStringList names;
-    const QModelIndex root = ListDetails->rootIndex();
-    if (!root.isValid())
-        return names;
-    for (int r = 0; r < m_listProxy->rowCount(root); ++r)
-        names.append(m_listProxy->index(r, 0, root).data().toString());
-    return names;
-}
-
-void FileManager::Avaa1Click()
-{
-    m_main->OpenSelectedFile(SelectedFile());
-}
-
-void FileManager::Avaauudellasivulla1Click()
-{
-    m_main->OpenSelectedFileInNewTab(SelectedFile());
-}
-
-void FileManager::Avaasivulla1Click()
-{
-    const QString file = SelectedFile();
-    if (file.isEmpty())
-        return;
-    m_main->ShowPage(1);
-    m_main->PreviewStack->setCurrentIndex(0);
-    m_main->Edit1->setText(file);
-    emit m_main->previewRequested(file);
-}
-
-void FileManager::Avaaselaimessa1Click()
-{
-    const QString file = SelectedFile();
-    if (!file.isEmpty())
-        m_main->StartBrowser(file);
-}
-
-void FileManager::OpenFromList()
-{
-    const QString file = SelectedFile();
-    if (!file.isEmpty()) {
-        m_main->OpenDialog.fileName = m_main->SaveDialog.fileName = file;
-        m_main->RefreshFileMenu();
-        m_main->OpenSelectedFile(file);
-    }
-    m_main->RefreshPreviewPage();
-    m_main->setWindowTitle(QStringLiteral("Zentrel light - ")
-                           + m_main->TabSet1->tabText(m_main->CurrentSlot()));
-}
-
-// ---------------------------------------------------------------- menus and keys
-
-void FileManager::showListMenu(QWidget *view, const QPoint &pos)
-{
-    auto *itemView = qobject_cast<QAbstractItemView *>(view);
-    const QModelIndex at = itemView ? itemView->indexAt(pos) : QModelIndex();
-    if (at.isValid())
-        itemView->selectionModel()->setCurrentIndex(
-            at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    PopupMenu1->popup(view->mapToGlobal(pos));
-}
-
-void FileManager::showTreeMenu(const QPoint &pos)
-{
-    QMenu *menu = m_explorer ? FolderMenu : m_main->PopupMenu5;
-    const QModelIndex at = Tree->indexAt(pos);
-    if (m_explorer && at.isValid())
-        Tree->setCurrentIndex(at);
-    menu->popup(Tree->viewport()->mapToGlobal(pos));
-}
-
-bool FileManager::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress
-        && (watched == ListDetails || watched == ListIcons)) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        // An open rename editor takes its own Return; this is the list's.
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            OpenFromList();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-// ---------------------------------------------------------------- settings
-
-void FileManager::applySettings()
-{
-    SettingsFile &settings = m_windows.Asetukset->workingCopy();
-    const std::optional<int> index = settings.number(SettingsLines::FileManagerFilter);
-    if (!index) {
-        m_windows.services.prompts.error(
-            mainWidget(), settings.invalidNumberMessage(SettingsLines::FileManagerFilter));
-        return;
-    }
-    setFilterIndex(*index);
-    setFolder(settings.line(SettingsLines::FileManagerFolder));
-}
-
-void FileManager::gatherSettings()
-{
-    SettingsFile &settings = m_windows.Asetukset->workingCopy();
-    settings.setLine(SettingsLines::FileManagerFolder, m_folder);
-    settings.setNumber(SettingsLines::FileManagerFilter, filterIndex());
 }

@@ -91,6 +91,8 @@ void TestFileManager::filterChoosesListedFiles()
     QCOMPARE(fm->folder(), site.folder);
     fm->FilterComboBox1->setCurrentIndex(filter);
     QTRY_COMPARE(sorted(fm->listedFiles()), sorted(listed));
+    // By name, as people read them.
+    QTRY_COMPARE(fm->listedFiles(), listed);
 }
 
 void TestFileManager::treeSelectionMovesListAndBox()
