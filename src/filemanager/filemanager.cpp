@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -134,6 +135,8 @@ void FileManager::buildFolderPart()
     Tree->header()->setStretchLastSection(false);
     Tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(Tree, &QWidget::customContextMenuRequested, this, &FileManager::showTreeMenu);
+    // A tree that is not laid out yet cannot scroll; it does so once it is shown.
+    Tree->installEventFilter(this);
 
     v->addWidget(Panel5);
     v->addWidget(Tree, 1);
@@ -317,8 +320,8 @@ void FileManager::buildTreeModel()
     connect(m_treeModel, &QFileSystemModel::fileRenamed, this, &FileManager::treeFolderRenamed);
     // The tree reads folders in the background; keep the current one in sight as they come.
     connect(m_treeModel, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
-        if (m_folder.startsWith(FolderPath::withSlash(path)) && Tree->currentIndex().isValid())
-            Tree->scrollTo(Tree->currentIndex());
+        if (m_folder.startsWith(FolderPath::withSlash(path)))
+            scrollTreeToCurrent();
     });
     if (old)
         old->deleteLater();
@@ -395,8 +398,20 @@ void FileManager::selectInTree(const QString &folder)
         return;
     m_selectingTree = true;
     Tree->setCurrentIndex(index);
-    Tree->scrollTo(index);
     m_selectingTree = false;
+    scrollTreeToCurrent();
+}
+
+void FileManager::scrollTreeToCurrent()
+{
+    // After the pending layout, so the rows read meanwhile are counted.
+    QTimer::singleShot(0, this, [this] {
+        if (!Tree->currentIndex().isValid())
+            return;
+        Tree->scrollTo(Tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+        // Deep folders would push the tree's lines out at the left; keep them in view.
+        Tree->horizontalScrollBar()->setValue(0);
+    });
 }
 
 void FileManager::treeSelectionSettled()

@@ -107,6 +107,7 @@ private:
     void fillCombo();
     void treeSelectionSettled();
     void selectInTree(const QString &folder);
+    void scrollTreeToCurrent();
     void folderContentChanged(const QString &folder);
     void parentContentChanged(const QString &folder);
     void treeFolderRenamed(const QString &path, const QString &oldName, const QString &newName);

@@ -204,6 +204,8 @@ void FileManager::showTreeMenu(const QPoint &pos)
 
 bool FileManager::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Tree && event->type() == QEvent::Show)
+        scrollTreeToCurrent();
     if (event->type() == QEvent::KeyPress
         && (watched == ListDetails || watched == ListIcons)) {
         auto *key = static_cast<QKeyEvent *>(event);
