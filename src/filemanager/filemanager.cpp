@@ -538,7 +538,7 @@ void FileManager::setView(View view)
     case View::LargeIcons:
         ListIcons->setViewMode(QListView::IconMode);
         ListIcons->setIconSize(QSize(32, 32));
-        ListIcons->setGridSize(QSize(68, 64));
+        ListIcons->setGridSize(QSize(60, 62));
         ListIcons->setWordWrap(true);
         ListIcons->setFlow(QListView::LeftToRight);
         break;
