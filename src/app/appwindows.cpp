@@ -4,6 +4,7 @@
 #include "app/tsplash.h"
 #include "app/taboutbox.h"
 #include "filemanager/filemanager.h"
+#include "preview/previewpage.h"
 #include "preview/tesikatselu1.h"
 #include "project/tinfoform.h"
 #include "project/tprojekti.h"
@@ -43,7 +44,7 @@ AppWindows::AppWindows(AppServices &s)
     Sivuvelho_sivu1 = new TSivuvelho_sivu1;
     Sivuvelho_sivu3 = new TSivuvelho_sivu3;
     Sivuvelho_sivu4 = new TSivuvelho_sivu4;
-    Esikatselu1 = new TEsikatselu1;
+    Esikatselu1 = new TEsikatselu1(*this);
     Infoform = new TInfoform;
     Asetukset = new TAsetukset(*this);
     // The calculator's colour box is filled while the settings are applied.
@@ -59,6 +60,7 @@ AppWindows::AppWindows(AppServices &s)
     Sivuvelho_sivu2 = new TSivuvelho_sivu2;
     TagBar = new TagToolbar(*this);
     tagPanels = new TagPanels(*this);
+    previewPage = new PreviewPage(*this);
     fileManager = new FileManager(*this);
 }
 

@@ -30,6 +30,7 @@ class TPolku;
 class TSivuvelho_sivu5;
 class TSivuvelho_sivu2;
 class TagPanels;
+class PreviewPage;
 class FileManager;
 
 class AppWindows
@@ -69,6 +70,8 @@ public:
     TagPanels *tagPanels = nullptr;
     // The main window's tag bar (owned by the main window).
     TagToolbar *TagBar = nullptr;
+    // The main window's preview page (owned by the main window).
+    PreviewPage *previewPage = nullptr;
     // The file manager panel in the main window, built after every window exists.
     FileManager *fileManager = nullptr;
 

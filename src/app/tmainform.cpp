@@ -228,6 +228,7 @@ void TMainForm::buildActions()
     Onlineohje1 = action("Onlineohje1", QStringLiteral("&Online ohje"), "help");
     setHint(Onlineohje1, QStringLiteral("Avaa esikatselun selaimeen online ohje"));
     Linkit1 = action("Linkit1", QStringLiteral("&Linkkilista"), "web");
+    setHint(Linkit1, QStringLiteral("Avaa esikatselun selaimeen Zentrel light linkkilista"));
     Kotisivu1 = action("Kotisivu1", QStringLiteral("&Zentrel light kotisivu"), "home");
     setHint(Kotisivu1, QStringLiteral("Avaa esikatselun selaimeen Zentrel light kotisivu"));
 
@@ -339,8 +340,8 @@ void TMainForm::buildActions()
     ToolButton36->setProperty("imageIndex", 4);
 
     // Commands whose windows come later stay visible but disabled until then.
-    for (QAction *a : {Projektipuu1, Lispohja1, Onlineohje1, Linkit1, Kotisivu1, Onlineohje2,
-                       Projektinpivitys1, ToolButton12, ToolButton13, ToolButton31, ToolButton32})
+    for (QAction *a : {Projektipuu1, Lispohja1, Projektinpivitys1, ToolButton12, ToolButton13,
+                       ToolButton31, ToolButton32})
         a->setEnabled(false);
 }
 

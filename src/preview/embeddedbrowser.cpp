@@ -1,0 +1,3 @@
+#include "preview/embeddedbrowser.h"
+
+EmbeddedBrowser::~EmbeddedBrowser() = default;

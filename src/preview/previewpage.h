@@ -1,0 +1,64 @@
+#pragma once
+// The main window's preview page: the button row, the address field and the embedded
+// browser on the browser panel, and the commands that show pages in it.
+#include "preview/browserhost.h"
+
+#include <QObject>
+
+class AppWindows;
+class EmbeddedBrowser;
+class QToolButton;
+class TMainForm;
+
+class PreviewPage : public QObject
+{
+    Q_OBJECT
+public:
+    // Builds onto the main window's browser panel; all windows exist already.
+    explicit PreviewPage(AppWindows &windows);
+
+    QWidget *ButtonRow;
+    QToolButton *SpeedButton1;      // back
+    QToolButton *SpeedButton2;      // forward
+    QToolButton *SpeedButton17;     // reload
+    QToolButton *SpeedButton3;      // home page
+    QToolButton *SpeedButton4;      // online help
+    BrowserHost *BrowserPlace;      // holds WebBrowser1 once it is needed
+
+    // The embedded browser, made now if it does not exist yet.
+    EmbeddedBrowser *WebBrowser1();
+    bool hasBrowser() const { return BrowserPlace->hasBrowser(); }
+    // Tests hand in a fake browser here, before the first page is shown.
+    void setBrowserFactory(BrowserHost::Factory factory) { BrowserPlace->setFactory(std::move(factory)); }
+
+    // The Help menu's web pages: the preview page shows the address, with the file
+    // manager, the tag panel and the project window out of the way.
+    void ShowWebPage(const QString &address);
+    // The preview page with the browser panel, showing a file (the file list's "Avaa
+    // Zentrelin selaimessa", and a generated site's front page).
+    void ShowFileInBrowser(const QString &path);
+    // Puts an address (or a path) into the address field and loads it.
+    void LoadAddress(const QString &address);
+
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton17Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void Edit1KeyPress();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildButtonRow();
+    void showBrowserPanel();
+    void load(const QString &address);
+    void refreshHistoryButtons();
+    void updateReloadHint(bool announce);
+
+    AppWindows &m_windows;
+    TMainForm *m_main;
+    // While a command shows the page itself, the page change does not load the document.
+    bool m_ownLoad = false;
+};

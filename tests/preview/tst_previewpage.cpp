@@ -1,0 +1,241 @@
+// The main window's preview page with a fake browser: what it loads and when, the address
+// field, the buttons and the product's web pages from the Help menu.
+#include "fakebrowser.h"
+#include "preview/previewpage.h"
+#include "preview/webaddresses.h"
+#include "project/tprojekti.h"
+#include "settings/tasetukset.h"
+#include "support/mainwindowtest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The program with a fake browser in the preview page.
+struct Preview {
+    AppFixture f;
+    FakeBrowser *browser = nullptr;
+    Preview() { page()->setBrowserFactory(FakeBrowser::factory(&browser)); }
+    TMainForm *main() { return f.windows->MainForm; }
+    PreviewPage *page() { return f.windows->previewPage; }
+    bool panelShown() { return main()->PreviewStack->currentWidget() == main()->Panel9; }
+    QUrl lastLoad() { return browser && !browser->loads.isEmpty() ? browser->loads.last() : QUrl(); }
+};
+
+} // namespace
+
+class TestPreviewPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void untitledShowsTextInsteadOfPanel();
+    void previewShowsLastSavedState();
+    void secondBrowserGetsPathAsOneArgument();
+    void helpMenuShowsProductPages_data();
+    void helpMenuShowsProductPages();
+    void addressFieldEnterLoadsAndSelects();
+    void backAndForwardFollowHistory();
+    void reloadTakesShownAddress();
+    void homeAndHelpButtons();
+    void fileShownInBrowserOverUntitledDocument();
+};
+
+void TestPreviewPage::untitledShowsTextInsteadOfPanel()
+{
+    Preview p;
+    actionNamed(p.main(), "N21")->trigger();
+    QCOMPARE(p.main()->Pagecontrol2->currentIndex(), 1);
+    QVERIFY(!p.panelShown());
+    auto *label = qobject_cast<QLabel *>(p.main()->PreviewStack->currentWidget());
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Ei valittua/tallennettua dokumenttia."));
+    // Nothing to show, so the browser engine is not even started.
+    QVERIFY(!p.page()->hasBrowser());
+}
+
+void TestPreviewPage::previewShowsLastSavedState()
+{
+    Preview p;
+    TMainForm *w = p.main();
+    const QString path = p.f.tempPath(QStringLiteral("oma sivu.htm"));
+    typeInEditor(w, QStringLiteral("<B>tallennettu</B>"));
+    p.f.prompts.saveFile(path);
+    w->SaveDocument();
+    typeInEditor(w, QStringLiteral(" ja lisää"));
+
+    actionNamed(w, "N21")->trigger();
+    QVERIFY(p.panelShown());
+    QCOMPARE(w->Edit1->text(), path);
+    QCOMPARE(p.lastLoad(), QUrl::fromLocalFile(path));
+    // The browser reads the file, which holds the state of the save only.
+    QCOMPARE(fileBytes(path), QByteArray("<B>tallennettu</B>\r\n"));
+    QVERIFY(!w->ToolBar1->isEnabled());
+
+    // Coming back to the page loads the file again, so a new save shows.
+    actionNamed(w, "N14")->trigger();
+    QVERIFY(w->ToolBar1->isEnabled());
+    actionNamed(w, "N21")->trigger();
+    QCOMPARE(p.browser->loads.size(), 2);
+}
+
+void TestPreviewPage::secondBrowserGetsPathAsOneArgument()
+{
+    Preview p;
+    TMainForm *w = p.main();
+    const QString path = p.f.tempPath(QStringLiteral("sivu jossa \"välejä\".htm"));
+    writeFile(path, "<P>");
+    w->OpenSelectedFile(path);
+    w->SaveDocument();
+    actionNamed(w, "NetscapeNavigator1")->trigger();
+    QCOMPARE(actionNamed(w, "ToolButton17")->property("imageIndex").toInt(), 15);
+    actionNamed(w, "ToolButton17")->trigger();
+    QCOMPARE(p.f.launcher.calls.size(), 1);
+    QCOMPARE(p.f.launcher.calls[0].program, w->browsers[1].program);
+    QCOMPARE(p.f.launcher.calls[0].arguments, QStringList{path});
+}
+
+void TestPreviewPage::helpMenuShowsProductPages_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("online help") << "Onlineohje1" << WebAddresses::help();
+    QTest::newRow("F1") << "Onlineohje2" << WebAddresses::help();
+    QTest::newRow("link list") << "Linkit1" << WebAddresses::links();
+    QTest::newRow("home page") << "Kotisivu1" << WebAddresses::home();
+}
+
+void TestPreviewPage::helpMenuShowsProductPages()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, address);
+    Preview p;
+    TMainForm *w = p.main();
+    // A titled document: its load on the page change must not be the last word.
+    const QString path = p.f.tempPath(QStringLiteral("a.htm"));
+    writeFile(path, "<P>");
+    w->OpenSelectedFile(path);
+    w->setFileManagerVisible(true);
+    w->setTagPanelVisible(true);
+    p.f.windows->Projekti->show();
+
+    QAction *a = actionNamed(w, qPrintable(action));
+    QVERIFY(a->isEnabled());
+    a->trigger();
+    QCOMPARE(w->Pagecontrol2->currentIndex(), 1);
+    QVERIFY(p.panelShown());
+    QCOMPARE(w->Edit1->text(), address);
+    QCOMPARE(p.browser->loads, QList<QUrl>{QUrl(address)});
+    QVERIFY(!w->fileManagerVisible());
+    QVERIFY(w->PageControl1->isHidden());
+    QVERIFY(!p.f.windows->Projekti->isVisible());
+    // Hidden as their own switches do, so the settings record them as off.
+    QCOMPARE(p.f.windows->Asetukset->Label2->text(), QStringLiteral("Tiedostonhallinta pois"));
+    QCOMPARE(p.f.windows->Asetukset->Label3->text(), QStringLiteral("Tagipaneli pois"));
+}
+
+void TestPreviewPage::addressFieldEnterLoadsAndSelects()
+{
+    Preview p;
+    QLineEdit *edit = p.main()->Edit1;
+    const QString path = p.f.tempPath(QStringLiteral("kansio #1/a.htm"));
+    edit->setText(path);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(p.lastLoad(), QUrl::fromLocalFile(path));
+    QCOMPARE(edit->selectedText(), path);
+
+    edit->setText(QStringLiteral("zentrel.example.org/linkit.htm"));
+    QTest::keyClick(edit, Qt::Key_Enter);
+    QCOMPARE(p.lastLoad(), QUrl(QStringLiteral("http://zentrel.example.org/linkit.htm")));
+
+    edit->clear();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(p.browser->loads.size(), 2);
+}
+
+void TestPreviewPage::backAndForwardFollowHistory()
+{
+    Preview p;
+    PreviewPage *page = p.page();
+    QVERIFY(!page->SpeedButton1->isEnabled());
+    QVERIFY(!page->SpeedButton2->isEnabled());
+    page->LoadAddress(WebAddresses::home());
+    QVERIFY(!page->SpeedButton1->isEnabled());
+    page->LoadAddress(WebAddresses::help());
+    QVERIFY(page->SpeedButton1->isEnabled());
+    QVERIFY(!page->SpeedButton2->isEnabled());
+
+    QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
+    QCOMPARE(p.browser->url(), QUrl(WebAddresses::home()));
+    QVERIFY(!page->SpeedButton1->isEnabled());
+    QVERIFY(page->SpeedButton2->isEnabled());
+    QTest::mouseClick(page->SpeedButton2, Qt::LeftButton);
+    QCOMPARE(p.browser->url(), QUrl(WebAddresses::help()));
+    QVERIFY(!page->SpeedButton2->isEnabled());
+}
+
+void TestPreviewPage::reloadTakesShownAddress()
+{
+    Preview p;
+    PreviewPage *page = p.page();
+    TMainForm *w = p.main();
+    // An empty field: nothing happens.
+    page->SpeedButton17Click();
+    QVERIFY(!page->hasBrowser());
+
+    page->LoadAddress(WebAddresses::home());
+    page->LoadAddress(WebAddresses::links());
+    page->SpeedButton1Click();
+    // The field still says where the user last went; reloading shows the truth.
+    QCOMPARE(w->Edit1->text(), WebAddresses::links());
+    page->SpeedButton17Click();
+    QCOMPARE(w->Edit1->text(), WebAddresses::home());
+    QCOMPARE(p.browser->reloads, 1);
+
+    // Hovering names the page that would be reloaded, in the status bar too.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(page->SpeedButton17, &enter);
+    const QString hint = QStringLiteral("Päivitä sivu: ") + WebAddresses::home();
+    QCOMPARE(page->SpeedButton17->toolTip(), hint);
+    QCOMPARE(w->StatusPanel0->text(), hint);
+}
+
+void TestPreviewPage::homeAndHelpButtons()
+{
+    Preview p;
+    PreviewPage *page = p.page();
+    QCOMPARE(page->SpeedButton3->toolTip(), WebAddresses::home());
+    QCOMPARE(page->SpeedButton3->statusTip(), QStringLiteral("Kotisivu"));
+    QTest::mouseClick(page->SpeedButton3, Qt::LeftButton);
+    QCOMPARE(p.main()->Edit1->text(), WebAddresses::home());
+    QCOMPARE(p.lastLoad(), QUrl(WebAddresses::home()));
+    QTest::mouseClick(page->SpeedButton4, Qt::LeftButton);
+    QCOMPARE(p.main()->Edit1->text(), WebAddresses::help());
+    QCOMPARE(p.lastLoad(), QUrl(WebAddresses::help()));
+}
+
+void TestPreviewPage::fileShownInBrowserOverUntitledDocument()
+{
+    Preview p;
+    TMainForm *w = p.main();
+    const QString path = p.f.tempPath(QStringLiteral("Index.htm"));
+    writeFile(path, "<P>");
+    p.page()->ShowFileInBrowser(path);
+    QCOMPARE(w->Pagecontrol2->currentIndex(), 1);
+    QVERIFY(p.panelShown());
+    QCOMPARE(w->Edit1->text(), path);
+    QCOMPARE(p.browser->loads, QList<QUrl>{QUrl::fromLocalFile(path)});
+    // The current document is still untitled and untouched.
+    QCOMPARE(w->CurrentRow(), QStringLiteral("Nimetön"));
+
+    // A generated site's front page goes the same way.
+    emit w->generatedSiteOpened(path);
+    QCOMPARE(p.browser->loads.size(), 2);
+}
+
+QTEST_MAIN(TestPreviewPage)
+#include "tst_previewpage.moc"
