@@ -60,8 +60,8 @@ AppWindows::AppWindows(AppServices &s)
     Sivuvelho_sivu2 = new TSivuvelho_sivu2;
     TagBar = new TagToolbar(*this);
     tagPanels = new TagPanels(*this);
-    previewPage = new PreviewPage(*this);
     fileManager = new FileManager(*this);
+    previewPage = new PreviewPage(*this);
 }
 
 AppWindows::~AppWindows()

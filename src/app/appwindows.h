@@ -30,8 +30,8 @@ class TPolku;
 class TSivuvelho_sivu5;
 class TSivuvelho_sivu2;
 class TagPanels;
-class PreviewPage;
 class FileManager;
+class PreviewPage;
 
 class AppWindows
 {
@@ -70,10 +70,10 @@ public:
     TagPanels *tagPanels = nullptr;
     // The main window's tag bar (owned by the main window).
     TagToolbar *TagBar = nullptr;
-    // The main window's preview page (owned by the main window).
-    PreviewPage *previewPage = nullptr;
     // The file manager panel in the main window, built after every window exists.
     FileManager *fileManager = nullptr;
+    // The main window's preview page (owned by the main window).
+    PreviewPage *previewPage = nullptr;
 
     // All windows in creation order.
     QWidget *window(int index) const;
