@@ -9,6 +9,8 @@
 #include "filemanager/filelistproxy.h"
 #include "filemanager/folderpath.h"
 #include "filemanager/folderwatcher.h"
+#include "preview/previewpage.h"
+#include "preview/tesikatselu1.h"
 #include "settings/settingslines.h"
 #include "settings/tasetukset.h"
 
@@ -153,12 +155,8 @@ void FileManager::Avaauudellasivulla1Click()
 void FileManager::Avaasivulla1Click()
 {
     const QString file = SelectedFile();
-    if (file.isEmpty())
-        return;
-    m_main->ShowPage(1);
-    m_main->PreviewStack->setCurrentIndex(0);
-    m_main->Edit1->setText(file);
-    emit m_main->previewRequested(file);
+    if (!file.isEmpty() && m_windows.previewPage)
+        m_windows.previewPage->ShowFileInBrowser(file);
 }
 
 void FileManager::Avaaselaimessa1Click()
@@ -171,11 +169,9 @@ void FileManager::Avaaselaimessa1Click()
 void FileManager::OpenFromList()
 {
     const QString file = SelectedFile();
-    if (!file.isEmpty()) {
-        m_main->OpenDialog.fileName = m_main->SaveDialog.fileName = file;
-        m_main->RefreshFileMenu();
-        m_main->OpenSelectedFile(file);
-    }
+    // Opens the file at once, or first shows it when preview before opening is on.
+    if (!file.isEmpty() && m_windows.Esikatselu1)
+        m_windows.Esikatselu1->ShowPreviewBeforeOpen(file);
     m_main->RefreshPreviewPage();
     m_main->setWindowTitle(QStringLiteral("Zentrel light - ")
                            + m_main->TabSet1->tabText(m_main->CurrentSlot()));

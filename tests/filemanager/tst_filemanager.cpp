@@ -1,10 +1,14 @@
 // The file manager panel, driven through the real main window in a temporary folder.
 #include "filemanager/filemanager.h"
 #include "filemanager/folderwatcher.h"
+#include "preview/fakebrowser.h"
+#include "preview/previewpage.h"
+#include "preview/tesikatselu1.h"
 #include "settings/settingslines.h"
 #include "settings/tasetukset.h"
 #include "support/mainwindowtest.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -167,9 +171,14 @@ void TestFileManager::openCommands()
     QCOMPARE(f.launcher.calls.size(), 1);
     QCOMPARE(f.launcher.calls.first().arguments, QStringList{site.path("Sivu.HTML")});
 
+    FakeBrowser *browser = nullptr;
+    f.windows->previewPage->setBrowserFactory(FakeBrowser::factory(&browser));
+    QVERIFY(fm->selectFile(site.path("index.htm")));
     fm->Avaasivulla1->trigger();
     QCOMPARE(w->Pagecontrol2->currentIndex(), 1);
-    QCOMPARE(w->Edit1->text(), site.path("Sivu.HTML"));
+    QCOMPARE(w->Edit1->text(), site.path("index.htm"));
+    QVERIFY(browser);
+    QCOMPARE(browser->loads.last(), QUrl::fromLocalFile(site.path("index.htm")));
 }
 
 void TestFileManager::doubleClickOpensIntoCurrentTab()
@@ -193,6 +202,15 @@ void TestFileManager::doubleClickOpensIntoCurrentTab()
     QTRY_COMPARE(w->editor().Text(), QStringLiteral("muistio\r\n"));
     QCOMPARE(w->TabSet1->count(), 1);
     QCOMPARE(w->windowTitle(), QStringLiteral("Zentrel light - ") + w->TabSet1->tabText(0));
+
+    // With preview before opening on, the file is shown first and the document stays.
+    TEsikatselu1 *preview = f.windows->Esikatselu1;
+    preview->CheckBox1->setChecked(true);
+    QVERIFY(fm->selectFile(site.path("index.htm")));
+    fm->OpenFromList();
+    QVERIFY(preview->isVisible());
+    QCOMPARE(preview->previewedFile(), site.path("index.htm"));
+    QCOMPARE(w->editor().Text(), QStringLiteral("muistio\r\n"));
 }
 
 void TestFileManager::newFolder_data()
