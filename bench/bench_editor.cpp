@@ -150,14 +150,24 @@ ZENTREL_BENCH(benchEditorColouring, "editor colouring")
 
         if (lines != sizes.back())
             continue;
-        // Jumping to places never shown before: the first (coloured) paint there.
+        // Jumping to places never shown before: the first (coloured) paint there. A few
+        // jumps into the middle warm both editors up; then each measured jump goes to
+        // fresh lines near the end (the first to the very end), the two editors taking
+        // turns at going first.
         std::vector<double> memoJump, bareJump;
-        for (int j = 0; j < 10; ++j) {
-            for (int k = 0; k < 2; ++k) {
+        const int warmups = 3;
+        const int jumps = qEnvironmentVariableIntValue("ZENTREL_BENCH_JUMPS") > 0
+                              ? qEnvironmentVariableIntValue("ZENTREL_BENCH_JUMPS")
+                              : (ctx.quick ? 15 : 41);
+        const int blocks = p.memo->document()->blockCount();
+        for (int j = -warmups; j < jumps; ++j) {
+            const int line = j < 0 ? blocks / 2 + j * 997 : blocks - 1 - j * 997;
+            for (int turn = 0; turn < 2; ++turn) {
+                const int k = (turn + j) & 1;
                 QPlainTextEdit *e = k ? static_cast<QPlainTextEdit *>(p.memo.get()) : p.bare.get();
                 e->moveCursor(QTextCursor::Start);
                 e->viewport()->repaint();
-                const int line = e->document()->blockCount() - 1 - j * 997;
+                QApplication::processEvents();
                 t.start();
                 if (j == 0) {
                     e->moveCursor(QTextCursor::End);
@@ -167,7 +177,9 @@ ZENTREL_BENCH(benchEditorColouring, "editor colouring")
                 }
                 e->ensureCursorVisible();
                 e->viewport()->repaint();
-                (k ? memoJump : bareJump).push_back(t.nsecsElapsed() / 1e3);
+                const double us = t.nsecsElapsed() / 1e3;
+                if (j >= 0)
+                    (k ? memoJump : bareJump).push_back(us);
             }
         }
         ctx.figure(QStringLiteral("jump to end, first paint, colouring editor, %1").arg(label),

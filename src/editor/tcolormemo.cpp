@@ -2,7 +2,10 @@
 
 #include "editor/htmlrules.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QVarLengthArray>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -10,6 +13,19 @@
 #include <QTimer>
 
 #include <climits>
+
+namespace {
+
+// A line about to be laid out keeps the glyphs Qt shapes for it, so that drawing it (in
+// the rule colours or plainly) needs no second shaping.
+void keepGlyphs(const QTextBlock &block)
+{
+    QTextLayout *layout = block.layout();
+    if (layout && layout->lineCount() == 0 && !layout->cacheEnabled())
+        layout->setCacheEnabled(true);
+}
+
+} // namespace
 
 TColorMemo::TColorMemo(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -206,12 +222,14 @@ void TColorMemo::DrawColors(bool caretLineOnly)
     // visible last line is left out.
     QAbstractTextDocumentLayout *docLayout = doc->documentLayout();
     const qreal bottom = viewport()->height();
+    keepGlyphs(lineL);
     qreal top = blockBoundingGeometry(lineL).translated(contentOffset()).top();
     QTextBlock last; // last line taken
     bool stopped = false;
     {
         QTextBlock b = lineL;
         for (int n = 0; b.isValid() && (!caretLineOnly || n < 1); b = b.next(), ++n) {
+            keepGlyphs(b);
             const qreal h = docLayout->blockBoundingRect(b).height();
             if (top < 0 || top + h > bottom) {
                 stopped = true;
@@ -316,11 +334,26 @@ const QTextCharFormat &TColorMemo::formatFor(const TKeyDescr &run, bool ownKeyDr
 
 void TColorMemo::updateRow(const QTextBlock &block)
 {
-    const QRectF g = blockBoundingGeometry(block).translated(contentOffset());
-    const QRect row(0, int(g.top()), viewport()->width(), int(g.height()) + 1);
+    updateRows(block, block);
+}
+
+void TColorMemo::updateRows(const QTextBlock &first, const QTextBlock &last)
+{
+    const QPointF offset = contentOffset();
+    const QRectF top = blockBoundingGeometry(first).translated(offset);
+    const QRectF bottom = first == last ? top : blockBoundingGeometry(last).translated(offset);
+    const QRect rows(0, int(top.top()), viewport()->width(),
+                     int(bottom.bottom() - top.top()) + 1);
     // During a paint the painted area already shows the new colours.
-    if (!(m_inPaint && m_paintRect.contains(row)))
-        viewport()->update(row);
+    if (!(m_inPaint && m_paintRect.contains(rows)))
+        viewport()->update(rows);
+}
+
+void TColorMemo::markChanged(const QTextBlock &block)
+{
+    if (!m_firstChanged.isValid())
+        m_firstChanged = block;
+    m_lastChanged = block;
 }
 
 void TColorMemo::setBlockFormats(const QTextBlock &block,
@@ -331,7 +364,7 @@ void TColorMemo::setBlockFormats(const QTextBlock &block,
     if (f.isEmpty()) {
         if (it != m_lines.end()) {
             m_lines.erase(it);
-            updateRow(block);
+            markChanged(block);
         }
         return;
     }
@@ -341,65 +374,196 @@ void TColorMemo::setBlockFormats(const QTextBlock &block,
     ColouredLine &line = m_lines[n];
     line.text = text;
     line.formats = f;
-    line.layout.reset();
-    updateRow(block);
+    markChanged(block);
 }
 
-QTextLayout *TColorMemo::colouredLayout(const QTextBlock &block)
+const TColorMemo::ColouredLine *TColorMemo::colouredLine(const QTextBlock &block) const
 {
     auto it = m_lines.find(block.blockNumber());
     if (it == m_lines.end())
         return nullptr;
-    ColouredLine &line = it->second;
-    QTextLayout *base = block.layout();
+    const QTextLayout *base = block.layout();
     // Input-method text being composed, or a line changed since its pass: the base
     // control draws it.
-    if (!base->preeditAreaText().isEmpty() || base->lineCount() == 0 || line.text != block.text())
+    if (!base->preeditAreaText().isEmpty() || base->lineCount() == 0
+        || it->second.text != block.text())
         return nullptr;
-    if (!line.layout) {
-        // The same text, font, options and line geometry as the document's layout, so
-        // the glyphs land exactly where the base control puts selection and caret.
-        auto l = std::make_unique<QTextLayout>(line.text, document()->defaultFont());
-        l->setTextOption(document()->defaultTextOption());
-        l->setFormats(line.formats);
-        l->setCacheEnabled(true);
-        l->beginLayout();
-        for (int i = 0; i < base->lineCount(); ++i) {
-            const QTextLine src = base->lineAt(i);
-            QTextLine dst = l->createLine();
-            if (!dst.isValid())
-                break;
-            dst.setLeadingIncluded(true);
-            dst.setLineWidth(src.width());
-            dst.setPosition(src.position());
-        }
-        l->endLayout();
-        line.layout = std::move(l);
-    }
-    return line.layout.get();
+    return &it->second;
 }
 
-void TColorMemo::drawColouredLine(QPainter &painter, QTextLayout &coloured,
-                                  const QPointF &offset,
+namespace {
+
+// How one stretch of a coloured line is drawn.
+struct Ink {
+    QColor colour;
+    QColor background; // invalid: none
+    bool underline = false;
+    bool hidden() const { return colour.alpha() == 0; }
+};
+
+Ink inkOf(const QTextCharFormat *format, const QColor &plain)
+{
+    Ink ink{plain, QColor(), false};
+    if (format) {
+        if (format->hasProperty(QTextFormat::ForegroundBrush))
+            ink.colour = format->foreground().color();
+        if (format->hasProperty(QTextFormat::BackgroundBrush))
+            ink.background = format->background().color();
+        ink.underline = format->fontUnderline();
+    }
+    return ink;
+}
+
+// Glyphs of one colour and font, drawn with a single call.
+struct GlyphBatch {
+    QColor colour;
+    QGlyphRun::GlyphRunFlags flags;
+    QRawFont font;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+};
+
+} // namespace
+
+void TColorMemo::drawColours(QPainter &painter, const QTextLayout &layout,
+                             const ColouredLine &coloured, const QPointF &offset)
+{
+    // The glyphs that Qt shaped for the line, so every character lands exactly where the
+    // base control puts it (and where selection and caret go); characters without a
+    // rule colour take the pen's colour, as the base control draws them.
+    const QPointF origin = offset + layout.position();
+    const QColor plain = painter.pen().color();
+    const QList<QTextLayout::FormatRange> &formats = coloured.formats;
+    QVarLengthArray<Ink, 32> inks;
+    for (const QTextLayout::FormatRange &r : formats)
+        inks.append(inkOf(&r.format, plain));
+    const Ink plainInk{plain, QColor(), false};
+    const int lineCount = layout.lineCount();
+
+    // Backgrounds (hot-spot markers) lie under the glyphs.
+    for (qsizetype f = 0; f < formats.size(); ++f) {
+        if (!inks[f].background.isValid())
+            continue;
+        for (int i = 0; i < lineCount; ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const int s = std::max(formats[f].start, line.textStart());
+            const int e = std::min(formats[f].start + formats[f].length,
+                                   line.textStart() + line.textLength());
+            if (s >= e)
+                continue;
+            const qreal x1 = line.cursorToX(s), x2 = line.cursorToX(e);
+            painter.fillRect(QRectF(origin.x() + std::min(x1, x2), origin.y() + line.y(),
+                                    std::abs(x2 - x1), line.height()),
+                             inks[f].background);
+        }
+    }
+
+    // One glyph per character, left to right (tabs give none): each glyph takes the ink
+    // of its character, and the glyphs of one ink are drawn together.
+    std::vector<GlyphBatch> batches;
+    auto batchFor = [&](const Ink &ink, const QRawFont &font,
+                        QGlyphRun::GlyphRunFlags flags) -> GlyphBatch & {
+        if (ink.underline)
+            flags |= QGlyphRun::Underline;
+        for (GlyphBatch &b : batches)
+            if (b.colour == ink.colour && b.flags == flags && b.font == font)
+                return b;
+        batches.push_back({ink.colour, flags, font, {}, {}});
+        batches.back().glyphs.reserve(coloured.text.size());
+        batches.back().positions.reserve(coloured.text.size());
+        return batches.back();
+    };
+    const QString &text = coloured.text;
+    for (int i = 0; i < lineCount; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int lineStart = line.textStart(), lineEnd = lineStart + line.textLength();
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        qsizetype glyphCount = 0;
+        bool simple = true;
+        for (const QGlyphRun &run : runs) {
+            glyphCount += run.glyphIndexes().size();
+            simple = simple && !run.isRightToLeft();
+        }
+        qsizetype characters = 0;
+        for (int c = lineStart; c < lineEnd; ++c)
+            characters += text.at(c) != QLatin1Char('\t');
+        if (simple && glyphCount == characters) {
+            int c = lineStart;
+            qsizetype f = 0;
+            for (const QGlyphRun &run : runs) {
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                const QRawFont font = run.rawFont();
+                const QGlyphRun::GlyphRunFlags flags = run.flags();
+                const Ink *lastInk = nullptr;
+                GlyphBatch *batch = nullptr;
+                for (qsizetype g = 0; g < glyphs.size(); ++g, ++c) {
+                    while (text.at(c) == QLatin1Char('\t'))
+                        ++c;
+                    while (f < formats.size() && formats[f].start + formats[f].length <= c)
+                        ++f;
+                    const Ink &ink = (f < formats.size() && formats[f].start <= c) ? inks[f]
+                                                                                   : plainInk;
+                    if (ink.hidden())
+                        continue; // drawn by the key drawing handler
+                    if (&ink != lastInk) {
+                        lastInk = &ink;
+                        batch = &batchFor(ink, font, flags);
+                    }
+                    batch->glyphs.append(glyphs[g]);
+                    batch->positions.append(positions[g]);
+                }
+            }
+            continue;
+        }
+        // Ligatures, right-to-left text, characters outside the basic plane: the glyphs
+        // of each stretch are asked for separately.
+        auto stretch = [&](int start, int length, const Ink &ink) {
+            const int s = std::max(start, lineStart), e = std::min(start + length, lineEnd);
+            if (s >= e || ink.hidden())
+                return;
+            for (const QGlyphRun &run : line.glyphRuns(s, e - s)) {
+                GlyphBatch &b = batchFor(ink, run.rawFont(), run.flags());
+                b.glyphs.append(run.glyphIndexes());
+                b.positions.append(run.positions());
+            }
+        };
+        int at = 0;
+        for (qsizetype f = 0; f < formats.size(); ++f) {
+            if (formats[f].start > at)
+                stretch(at, formats[f].start - at, plainInk);
+            stretch(formats[f].start, formats[f].length, inks[f]);
+            at = formats[f].start + formats[f].length;
+        }
+        if (at < text.size())
+            stretch(at, int(text.size()) - at, plainInk);
+    }
+    for (const GlyphBatch &b : batches) {
+        QGlyphRun run;
+        run.setRawFont(b.font);
+        run.setGlyphIndexes(b.glyphs);
+        run.setPositions(b.positions);
+        run.setFlags(b.flags);
+        painter.setPen(b.colour);
+        painter.drawGlyphRun(origin, run);
+    }
+    painter.setPen(plain);
+}
+
+void TColorMemo::drawColouredLine(QPainter &painter, const QTextLayout &layout,
+                                  const ColouredLine &coloured, const QPointF &offset,
                                   const QList<QTextLayout::FormatRange> &selections,
                                   const QRect &clip)
 {
-    // Selected stretches: drawn in the selection's own colours, as the base control does.
-    struct Part {
-        QRegion region;
-        QBrush background;
-        QColor foreground;
-    };
-    std::vector<Part> parts;
+    // Selected stretches (and a block caret) are drawn by the document's layout exactly
+    // as the base control draws them; the rest of the line in the rule colours.
     QRegion covered;
+    QList<QTextLayout::FormatRange> overText;
     for (const QTextLayout::FormatRange &sel : selections) {
         const bool fullWidth = sel.format.hasProperty(QTextFormat::FullWidthSelection);
-        Part part{QRegion(), sel.format.background(),
-                  sel.format.hasProperty(QTextFormat::ForegroundBrush)
-                      ? sel.format.foreground().color()
-                      : QColor()};
-        for (int i = 0; i < coloured.lineCount(); ++i) {
-            const QTextLine line = coloured.lineAt(i);
+        QRegion region;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
             const int lineStart = line.textStart(), lineEnd = lineStart + line.textLength();
             const int from = std::max(sel.start, lineStart);
             const int to = std::min(sel.start + sel.length, lineEnd);
@@ -409,38 +573,31 @@ void TColorMemo::drawColouredLine(QPainter &painter, QTextLayout &coloured,
             const qreal x1 = fullWidth ? qreal(clip.left()) - offset.x() : line.cursorToX(from);
             const qreal x2 = (fullWidth || pastEnd) ? qreal(clip.right() + 1) - offset.x()
                                                     : line.cursorToX(to);
-            part.region += QRectF(offset.x() + x1, offset.y() + line.y(), x2 - x1, line.height())
-                               .toAlignedRect();
+            region += QRectF(offset.x() + x1, offset.y() + line.y(), x2 - x1, line.height())
+                          .toAlignedRect();
         }
-        if (part.region.isEmpty())
+        if (region.isEmpty())
             continue;
         // A whole-line highlight that only sets a background lies under the text.
-        if (fullWidth && !part.foreground.isValid()) {
-            painter.fillRect(part.region.boundingRect() & clip, part.background);
+        if (fullWidth && !sel.format.hasProperty(QTextFormat::ForegroundBrush)) {
+            painter.fillRect(region.boundingRect() & clip, sel.format.background());
             continue;
         }
-        covered += part.region;
-        parts.push_back(std::move(part));
+        covered += region;
+        overText.append(sel);
     }
-    if (parts.empty()) {
-        coloured.draw(&painter, offset, {}, clip);
+    if (covered.isEmpty()) {
+        drawColours(painter, layout, coloured, offset);
         return;
     }
     painter.save();
     painter.setClipRegion(QRegion(clip) - covered, Qt::IntersectClip);
-    coloured.draw(&painter, offset, {}, clip);
+    drawColours(painter, layout, coloured, offset);
     painter.restore();
-    const QPen pen = painter.pen();
-    for (const Part &part : parts) {
-        painter.save();
-        painter.setClipRegion(part.region & clip, Qt::IntersectClip);
-        if (part.background.style() != Qt::NoBrush)
-            painter.fillRect(part.region.boundingRect(), part.background);
-        // The selected characters carry no rule colour, so they take this pen.
-        painter.setPen(part.foreground.isValid() ? part.foreground : pen.color());
-        coloured.draw(&painter, offset, {}, clip);
-        painter.restore();
-    }
+    painter.save();
+    painter.setClipRegion(covered & clip, Qt::IntersectClip);
+    layout.draw(&painter, offset, overText, clip);
+    painter.restore();
 }
 
 void TColorMemo::forgetColouredLines()
@@ -487,6 +644,10 @@ void TColorMemo::applyFormats(const QTextBlock &firstBlock, const QTextBlock &la
             break;
         blockOffset = blockEnd + 1;
     }
+    // The recoloured lines are redrawn together.
+    if (m_firstChanged.isValid())
+        updateRows(m_firstChanged, m_lastChanged);
+    m_firstChanged = m_lastChanged = QTextBlock();
 }
 
 QTextCharFormat TColorMemo::drawnFormat(int position) const
@@ -566,6 +727,7 @@ void TColorMemo::paintEvent(QPaintEvent *e)
     const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
     painter.setPen(context.palette.text().color());
     while (block.isValid()) {
+        keepGlyphs(block);
         const QRectF r = blockBoundingRect(block).translated(offset);
         QTextLayout *layout = block.layout();
         if (!block.isVisible()) {
@@ -619,8 +781,8 @@ void TColorMemo::paintEvent(QPaintEvent *e)
                     selections.append(o);
                 }
             }
-            if (QTextLayout *coloured = colouredLayout(block))
-                drawColouredLine(painter, *coloured, offset, selections, er);
+            if (const ColouredLine *coloured = colouredLine(block))
+                drawColouredLine(painter, *layout, *coloured, offset, selections, er);
             else
                 layout->draw(&painter, offset, selections, er);
             if ((drawCursor && !drawCursorAsBlock)

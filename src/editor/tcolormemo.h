@@ -2,11 +2,11 @@
 // The source editor: a plain-text edit that colours its visible text by rules.
 //
 // Every pass scans just the visible lines (and KeyMaxHeight - 1 lines above them) of
-// whatever document the editor shows at the moment. A coloured line is drawn from a
-// small layout of the editor's own (the line's text with the rule colours as formats,
-// shaped once), in place of the document's layout; selection and caret are drawn as
-// the base control draws them. The document itself is never touched, so switching
-// documents or editing far away leaves nothing stale behind.
+// whatever document the editor shows at the moment. A coloured line is drawn from the
+// document's own layout of that line: its glyphs, stretch by stretch, each in its rule
+// colour, in place of the base control's single-colour drawing; selection and caret are
+// drawn as the base control draws them. The colours live only in the editor, never in
+// the document, so switching documents or editing far away leaves nothing stale behind.
 #include "editor/colorpass.h"
 #include "editor/tcolorrulesowner.h"
 #include "editor/tdrawrules.h"
@@ -14,11 +14,11 @@
 
 #include <QHash>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCharFormat>
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <vector>
 
 class TColorMemo : public QPlainTextEdit, public TColorRulesOwner
@@ -120,8 +120,7 @@ private:
     // A visible line drawn in the rule colours.
     struct ColouredLine {
         QString text;
-        QList<QTextLayout::FormatRange> formats;
-        std::unique_ptr<QTextLayout> layout; // built when first drawn
+        QList<QTextLayout::FormatRange> formats; // in order, not overlapping
     };
     ViewKey currentKey() const;
     void onTextChanged();
@@ -129,10 +128,15 @@ private:
                       int runCount);
     void setBlockFormats(const QTextBlock &block, const QList<QTextLayout::FormatRange> &f);
     void updateRow(const QTextBlock &block);
-    QTextLayout *colouredLayout(const QTextBlock &block);
+    void updateRows(const QTextBlock &first, const QTextBlock &last);
+    void markChanged(const QTextBlock &block);
+    const ColouredLine *colouredLine(const QTextBlock &block) const;
     void forgetColouredLines();
-    void drawColouredLine(QPainter &painter, QTextLayout &coloured, const QPointF &offset,
+    void drawColouredLine(QPainter &painter, const QTextLayout &layout,
+                          const ColouredLine &coloured, const QPointF &offset,
                           const QList<QTextLayout::FormatRange> &selections, const QRect &clip);
+    static void drawColours(QPainter &painter, const QTextLayout &layout,
+                            const ColouredLine &coloured, const QPointF &offset);
     const QTextCharFormat &formatFor(const TKeyDescr &run, bool ownKeyDrawing);
     bool hotSpotAt(const QPoint &pos, QString *text) const;
     void drawKeyRuns(QPainter &p);
@@ -157,6 +161,7 @@ private:
     QHash<quint64, QTextCharFormat> m_formats;
     std::vector<KeyRun> m_keyRuns;
     std::map<int, ColouredLine> m_lines; // by line number, visible lines only
+    QTextBlock m_firstChanged, m_lastChanged; // lines recoloured by the current pass
     const QTextDocument *m_linesDoc = nullptr;
     QList<QTextLayout::FormatRange> m_ranges;
 };

@@ -113,6 +113,8 @@ private slots:
     void arrowKeyDropsSelectionAtItsEnd_data();
     void arrowKeyDropsSelectionAtItsEnd();
     void tabsAreNotPaintedOver();
+    void colouredGlyphsOnScreen_data();
+    void colouredGlyphsOnScreen();
     void followsTheCurrentDocument();
     void ruleColourChangesReachTheScreen();
     void hotSpots();
@@ -318,6 +320,45 @@ void TestTColorMemo::tabsAreNotPaintedOver()
 {
     Editor e(QStringLiteral("<a href=\"x\ty\">"));
     QCOMPARE(e.line(0), QStringLiteral("<navy><a href=</navy><blue>\"x</blue>\t<blue>y\"</blue><navy>></navy>"));
+}
+
+void TestTColorMemo::colouredGlyphsOnScreen_data()
+{
+    // The text starts with "a", then something, then the tag "<B>" and "c".
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << QStringLiteral("a <B>c");
+    QTest::newRow("tab") << QStringLiteral("a\t<B>c");
+    QTest::newRow("character outside the basic plane") << QStringLiteral("a\U0001D11E<B>c");
+    QTest::newRow("combining accent") << QStringLiteral("ae\u0301<B>c");
+}
+
+void TestTColorMemo::colouredGlyphsOnScreen()
+{
+    QFETCH(QString, text);
+    Editor e(text);
+    e.memo->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 24, QFont::Bold));
+    e.paint();
+    const int tag = int(text.indexOf(QLatin1Char('<')));
+    QCOMPARE(e.memo->drawnColor(tag), toQColor(clNavy));
+    const QImage img = e.memo->viewport()->grab().toImage();
+    auto count = [&](int from, int to, const QColor &colour) {
+        QTextCursor c(e.memo->document());
+        c.setPosition(from);
+        const QRect a = e.memo->cursorRect(c);
+        c.setPosition(to);
+        const QRect b = e.memo->cursorRect(c);
+        int n = 0;
+        for (int y = a.top(); y <= a.bottom(); ++y)
+            for (int x = a.left() + 1; x < b.left(); ++x)
+                n += img.pixelColor(x, y) == colour;
+        return n;
+    };
+    const QColor ink = e.memo->palette().color(QPalette::Text);
+    QVERIFY(count(tag, tag + 3, toQColor(clNavy)) > 0);
+    QCOMPARE(count(tag, tag + 3, ink), 0);
+    QVERIFY(count(0, 1, ink) > 0);
+    QCOMPARE(count(0, 1, toQColor(clNavy)), 0);
+    QVERIFY(count(tag + 3, tag + 4, ink) > 0);
 }
 
 void TestTColorMemo::followsTheCurrentDocument()
