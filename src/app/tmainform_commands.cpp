@@ -386,6 +386,10 @@ void TMainForm::ColorMemo1KeyDown(QKeyEvent *event, bool *handled)
         }
     }
     emit editorKeyDown(event, handled);
+    // Alt with a letter is a command key, never text: the letter is not typed.
+    if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)
+        && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        *handled = true;
     int caret = editor().SelStart();
     if (event->key() == Qt::Key_Backspace)
         caret -= 1;

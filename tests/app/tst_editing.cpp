@@ -24,6 +24,7 @@ private slots:
     void editMenuFollowsSelectionAndClipboard();
     void caretStatus();
     void cutPasteUndo();
+    void altLetterIsNotTyped();
 };
 
 void TestEditing::findSequence()
@@ -194,6 +195,18 @@ void TestEditing::cutPasteUndo()
     QApplication::clipboard()->clear();
     w->Paste();
     QCOMPARE(w->editor().Text(), QStringLiteral("kaksiyksi "));
+}
+
+void TestEditing::altLetterIsNotTyped()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    typeInEditor(w, QStringLiteral("ab"));
+    QTest::keyClick(w->ColorMemo1, Qt::Key_K, Qt::AltModifier);
+    QTest::keyClick(w->ColorMemo1, Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(w->editor().Text(), QStringLiteral("ab"));
+    QTest::keyClick(w->ColorMemo1, Qt::Key_K);
+    QCOMPARE(w->editor().Text(), QStringLiteral("abk"));
 }
 
 QTEST_MAIN(TestEditing)
