@@ -115,8 +115,7 @@ EditorOps TMainForm::editor() const
 
 QTextDocument *TMainForm::newTextDocument()
 {
-    auto *doc = new QTextDocument(this);
-    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+    QTextDocument *doc = TColorMemo::createDocument(this);
     doc->setDefaultFont(ColorMemo1 ? ColorMemo1->font() : font());
     return doc;
 }

@@ -1,5 +1,6 @@
 #include "editor/tcolormemo.h"
 
+#include "editor/glyphkeepinglayout.h"
 #include "editor/htmlrules.h"
 
 #include <QGlyphRun>
@@ -14,19 +15,6 @@
 
 #include <climits>
 
-namespace {
-
-// A line about to be laid out keeps the glyphs Qt shapes for it, so that drawing it (in
-// the rule colours or plainly) needs no second shaping.
-void keepGlyphs(const QTextBlock &block)
-{
-    QTextLayout *layout = block.layout();
-    if (layout && layout->lineCount() == 0 && !layout->cacheEnabled())
-        layout->setCacheEnabled(true);
-}
-
-} // namespace
-
 TColorMemo::TColorMemo(QWidget *parent)
     : QPlainTextEdit(parent)
     , m_rules(this)
@@ -35,6 +23,11 @@ TColorMemo::TColorMemo(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(false);
     setMouseTracking(true);
+    // The editor's own document keeps the glyphs of its lines, as documents made for it do;
+    // like the base control's, it belongs to the base control's text handling.
+    QTextDocument *own = createDocument(document()->parent());
+    own->setDefaultFont(font());
+    setDocument(own);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         emit vScrolled(v);
         DrawColors(false);
@@ -47,6 +40,13 @@ TColorMemo::TColorMemo(QWidget *parent)
 }
 
 TColorMemo::~TColorMemo() = default;
+
+QTextDocument *TColorMemo::createDocument(QObject *parent)
+{
+    auto *doc = new QTextDocument(parent);
+    doc->setDocumentLayout(new GlyphKeepingLayout(doc));
+    return doc;
+}
 
 int TColorMemo::CaretLine() const
 {
@@ -222,14 +222,12 @@ void TColorMemo::DrawColors(bool caretLineOnly)
     // visible last line is left out.
     QAbstractTextDocumentLayout *docLayout = doc->documentLayout();
     const qreal bottom = viewport()->height();
-    keepGlyphs(lineL);
     qreal top = blockBoundingGeometry(lineL).translated(contentOffset()).top();
     QTextBlock last; // last line taken
     bool stopped = false;
     {
         QTextBlock b = lineL;
         for (int n = 0; b.isValid() && (!caretLineOnly || n < 1); b = b.next(), ++n) {
-            keepGlyphs(b);
             const qreal h = docLayout->blockBoundingRect(b).height();
             if (top < 0 || top + h > bottom) {
                 stopped = true;
@@ -726,8 +724,10 @@ void TColorMemo::paintEvent(QPaintEvent *e)
 
     const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
     painter.setPen(context.palette.text().color());
+    GlyphKeepingLayout *keeper = GlyphKeepingLayout::of(document());
     while (block.isValid()) {
-        keepGlyphs(block);
+        if (keeper) // drawn from the glyphs of its layout
+            keeper->keep(block);
         const QRectF r = blockBoundingRect(block).translated(offset);
         QTextLayout *layout = block.layout();
         if (!block.isVisible()) {

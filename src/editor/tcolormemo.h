@@ -36,6 +36,12 @@ public:
     explicit TColorMemo(QWidget *parent = nullptr);
     ~TColorMemo() override;
 
+    // A plain-text document for the editor whose lines keep the glyphs shaped when they
+    // are laid out, so that the coloured drawing of a line shapes it no second time
+    // (a bounded number of recently used lines keep theirs). The editor's own document
+    // is one; any plain-text document can be shown.
+    static QTextDocument *createDocument(QObject *parent);
+
     // Caret line and column from 0 (the selection start); the first visible line.
     int CaretLine() const;
     int CaretColumn() const;

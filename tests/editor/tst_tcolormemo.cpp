@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <map>
+#include <memory>
 
 using namespace Colors;
 
@@ -116,6 +117,8 @@ private slots:
     void colouredGlyphsOnScreen_data();
     void colouredGlyphsOnScreen();
     void followsTheCurrentDocument();
+    void keptGlyphsStayBoundedAndDrawAlike();
+    void keptLinesOutliveEditsAndTheirLayout();
     void ruleColourChangesReachTheScreen();
     void hotSpots();
     void caretAndTopLine();
@@ -390,6 +393,61 @@ void TestTColorMemo::followsTheCurrentDocument()
     e.memo->setDocument(first);
     e.paint();
     QCOMPARE(e.line(0), QStringLiteral("<blue>\"q\"</blue> <navy><b></navy>one<navy></b></navy>"));
+}
+
+void TestTColorMemo::keptGlyphsStayBoundedAndDrawAlike()
+{
+    const QString text = numberedLines(3000, QStringLiteral("<a href=\"x%1\">line %1</a> &amp; <!-- c -->"));
+    Editor e(text);
+    const QTextDocument *doc = e.memo->document();
+    QVERIFY(qobject_cast<QPlainTextDocumentLayout *>(doc->documentLayout()));
+    // Paging through every line, then back to the top.
+    const int page = e.memo->viewport()->height() / e.memo->fontMetrics().height();
+    for (int top = 0; top < 3000; top += page) {
+        e.memo->setTopLine(top);
+        e.paint();
+    }
+    e.memo->setTopLine(0);
+    e.paint();
+    int kept = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        kept += b.layout()->cacheEnabled();
+    QVERIFY2(kept > 0 && kept <= 1000, qPrintable(QString::number(kept)));
+    for (int i = 0; i < page - 1; ++i)
+        QVERIFY(doc->findBlockByNumber(i).layout()->cacheEnabled());
+    // Lines that gave their glyphs back and were laid out again look as on a fresh editor.
+    Editor fresh(text);
+    e.memo->setFocus();
+    fresh.memo->setFocus();
+    e.memo->setCursorWidth(0);
+    fresh.memo->setCursorWidth(0);
+    e.paint();
+    fresh.paint();
+    QCOMPARE(e.line(1), fresh.line(1));
+    QCOMPARE(e.memo->viewport()->grab().toImage(), fresh.memo->viewport()->grab().toImage());
+}
+
+void TestTColorMemo::keptLinesOutliveEditsAndTheirLayout()
+{
+    auto doc = std::unique_ptr<QTextDocument>(TColorMemo::createDocument(nullptr));
+    {
+        Editor e{QString()};
+        doc->setDefaultFont(e.memo->font());
+        doc->setPlainText(numberedLines(100, QStringLiteral("<b>%1</b>")));
+        e.memo->setDocument(doc.get());
+        e.paint();
+        QTextCursor c(doc.get());
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        e.paint();
+        doc->undo();
+        e.paint();
+        QCOMPARE(e.line(2), QStringLiteral("<navy><b></navy>2<navy></b></navy>"));
+        doc->setPlainText(QStringLiteral("<i>x</i>"));
+        e.paint();
+        QCOMPARE(e.line(0), QStringLiteral("<navy><i></navy>x<navy></i></navy>"));
+    }
+    // The editor is gone; the document (layout first, then its lines) goes at the end.
 }
 
 void TestTColorMemo::ruleColourChangesReachTheScreen()

@@ -1,0 +1,35 @@
+#pragma once
+// A plain-text document layout whose lines keep the glyphs shaped when they are laid
+// out, so that drawing a line (in rule colours or plainly) needs no second shaping.
+//
+// Only the most recently used lines keep their glyphs: past the limit, the line used
+// longest ago gives its glyphs and its line breaking back and is laid out again when it
+// is next needed, as a line never laid out would be.
+#include <QPlainTextDocumentLayout>
+
+class GlyphKeepingLayout : public QPlainTextDocumentLayout
+{
+    Q_OBJECT
+public:
+    explicit GlyphKeepingLayout(QTextDocument *document, int limit = 1000);
+    ~GlyphKeepingLayout() override;
+
+    QRectF blockBoundingRect(const QTextBlock &block) const override;
+
+    // Marks the line as in use: its glyphs are kept (from its next layout on, when it is
+    // laid out already) and it becomes the last one to give them back.
+    void keep(const QTextBlock &block);
+    // Lines whose glyphs are kept at the moment.
+    int keptCount() const { return m_count; }
+    int limit() const { return m_limit; }
+
+    // The layout of the document when it is one of these; otherwise null.
+    static GlyphKeepingLayout *of(const QTextDocument *document);
+
+private:
+    friend struct KeptLine;
+    struct KeptLine *m_newest = nullptr;
+    struct KeptLine *m_oldest = nullptr;
+    int m_count = 0;
+    int m_limit;
+};
