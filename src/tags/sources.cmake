@@ -9,10 +9,13 @@ target_sources(zentrel_core PRIVATE
 # Widgets: tag panels, tag editors, insert dialogs.
 target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/snippetinserter.h ${CMAKE_CURRENT_LIST_DIR}/snippetinserter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/insertdialog.h ${CMAKE_CURRENT_LIST_DIR}/insertdialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/thakutiedot.h ${CMAKE_CURRENT_LIST_DIR}/thakutiedot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pickerpopup.h ${CMAKE_CURRENT_LIST_DIR}/pickerpopup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tmerkit.h ${CMAKE_CURRENT_LIST_DIR}/tmerkit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tposti.h ${CMAKE_CURRENT_LIST_DIR}/tposti.cpp
   ${CMAKE_CURRENT_LIST_DIR}/trgblaskuri.h ${CMAKE_CURRENT_LIST_DIR}/trgblaskuri.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tageditordialog.h ${CMAKE_CURRENT_LIST_DIR}/tageditordialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ttagiedit.h ${CMAKE_CURRENT_LIST_DIR}/ttagiedit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ttagiedit2.h ${CMAKE_CURRENT_LIST_DIR}/ttagiedit2.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tvarit.h ${CMAKE_CURRENT_LIST_DIR}/tvarit.cpp

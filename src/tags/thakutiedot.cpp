@@ -4,36 +4,23 @@
 #include "app/appwindows.h"
 #include "app/prompts.h"
 #include "app/tmainform.h"
-#include "controls/named.h"
-#include "controls/tenhpanel.h"
-#include "tags/dialogbar.h"
 #include "tags/inserttexts.h"
 #include "tags/snippets.h"
 #include "tags/tagpanels.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 THakutiedot::THakutiedot(AppWindows &windows)
-    : QDialog(nullptr, Qt::Tool)
-    , m_windows(windows)
+    : InsertDialog(windows, "THakutiedot", QStringLiteral("Hakutietojen lisäys"))
 {
-    setObjectName(QStringLiteral("THakutiedot"));
-    setWindowTitle(QStringLiteral("Hakutietojen lisäys"));
-    setModal(true);
-
     auto *body = new QVBoxLayout;
     body->setContentsMargins(10, 8, 10, 10);
     body->setSpacing(2);
     auto field = [&](QLabel *&label, QLineEdit *&edit, const char *labelName,
                      const char *editName, const QString &caption, const QString &text) {
-        edit = named(new QLineEdit(text, this), editName);
-        edit->setCursorPosition(0);
-        label = named(new QLabel(caption, this), labelName);
-        label->setBuddy(edit);
+        makeField(label, edit, labelName, editName, caption, text);
         if (body->count())
             body->addSpacing(6);
         body->addWidget(label);
@@ -51,27 +38,11 @@ THakutiedot::THakutiedot(AppWindows &windows)
               + QStringLiteral(", priimus, hymypoika, mallioppilas"));
     body->addStretch(1);
 
-    EnhPanel1 = TEnhPanel::buttonBar(this, "EnhPanel1");
-    DialogBar::addButtons(EnhPanel1, BitBtn3, BitBtn2, BitBtn1, "meta");
-
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-    v->addLayout(body, 1);
-    v->addWidget(EnhPanel1);
+    addButtonBar(body, "meta");
 
     // Wide enough for the sample keywords.
     resize(560, 250);
     setMinimumSize(minimumSizeHint().expandedTo(QSize(360, 0)));
-
-    connect(BitBtn1, &QPushButton::clicked, this, &THakutiedot::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &THakutiedot::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &THakutiedot::BitBtn3Click);
-}
-
-void THakutiedot::BitBtn1Click()
-{
-    reject();
 }
 
 void THakutiedot::BitBtn2Click()
@@ -95,19 +66,4 @@ void THakutiedot::BitBtn2Click()
     }
     ed.setSelStart(0);
     accept();
-}
-
-void THakutiedot::BitBtn3Click()
-{
-    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4})
-        e->clear();
-}
-
-void THakutiedot::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_centred) {
-        DialogBar::centre(this);
-        m_centred = true;
-    }
 }

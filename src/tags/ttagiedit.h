@@ -3,33 +3,20 @@
 // is to stand after an insertion and presses Enter: the text and its back-count go into
 // the settings working copy. The editor also keeps its own copy of the settings lines,
 // from which the tag panel reads back-counts and the library its entries.
-#include <QDialog>
+#include "tags/tageditordialog.h"
+
 #include <QStringList>
 
-class AppWindows;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QToolButton;
-class SettingsFile;
-class TEnhPanel;
-
-class TTagiedit : public QDialog
+class TTagiedit : public TagEditorDialog
 {
     Q_OBJECT
 public:
     explicit TTagiedit(AppWindows &windows);
 
-    QGroupBox *GroupBox1;
+    // GroupBox1 "Perustagi:" and the row number.
     QLineEdit *Edit1;           // the tag
-    QLabel *Label1;             // "Kursorin paikka:" and the caret position
     QPlainTextEdit *Memo2;      // every text stored since start-up
     QLineEdit *Edit2;           // hidden: the caret position to show on opening
-    TEnhPanel *EnhPanel1;
-    QToolButton *SpeedButton9;  // Sulje
-    QToolButton *SpeedButton5;  // Avaa talletetut tagit
-    QToolButton *SpeedButton8;  // Tallenna nykyiset tagit
 
     // The editor's own copy of the settings lines.
     const QStringList &editorCopy() const { return m_copy; }
@@ -44,11 +31,10 @@ public:
     // The row last loaded, 0 before any; Enter stores into it.
     int loadedRow() const { return m_row; }
 
-    void FormActivate();
+    void FormActivate() override;
     void Edit1KeyDown();
-    void SpeedButton5Click();
-    void SpeedButton8Click();
-    void SpeedButton9Click();
+    void SpeedButton5Click() override;
+    void SpeedButton8Click() override;
 
 signals:
     // "Avaa talletetut tagit" read the copy from the file; the "Perus" grid shows it.
@@ -56,18 +42,7 @@ signals:
     // Enter stored a text into tag `row`; the "Perus" grid shows it.
     void tagStored(int row, const QString &text);
 
-public:
-    void setVisible(bool visible) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    SettingsFile &settings() const;
-    void showCaret();
-
-    AppWindows &m_windows;
     QStringList m_copy;
     int m_row = 0;
-    bool m_centred = false;
 };

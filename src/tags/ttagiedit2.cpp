@@ -5,38 +5,22 @@
 #include "app/prompts.h"
 #include "app/tmainform.h"
 #include "controls/named.h"
-#include "controls/resources.h"
-#include "controls/tenhpanel.h"
 #include "settings/integertext.h"
 #include "settings/settingsfile.h"
 #include "settings/tasetukset.h"
 #include "tags/shortcuttags.h"
-#include "tags/tagbarbuttons.h"
 #include "tags/taglibrary.h"
 #include "tags/ttagiedit.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
-#include <QShowEvent>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 TTagiedit2::TTagiedit2(AppWindows &windows)
-    : QDialog(nullptr, Qt::Tool)
-    , m_windows(windows)
+    : TagEditorDialog(windows, "TTagiedit2")
 {
-    setObjectName(QStringLiteral("TTagiedit2"));
-    setWindowTitle(QStringLiteral("Tagieditori"));
-    setModal(true);
-
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 6, 0, 0);
-    v->setSpacing(4);
-
     GroupBox1 = named(new QGroupBox(this), "GroupBox1");
     auto *g = new QVBoxLayout(GroupBox1);
     g->setSpacing(2);
@@ -55,31 +39,7 @@ TTagiedit2::TTagiedit2(AppWindows &windows)
     Edit3->hide();
     Edit4 = named(new QLineEdit(this), "Edit4");
     Edit4->hide();
-    Label1 = named(new QLabel(QStringLiteral("Kursorin paikka:"), this), "Label1");
-    Memo1 = named(new QPlainTextEdit(this), "Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-
-    auto *body = new QVBoxLayout;
-    body->setContentsMargins(8, 0, 8, 4);
-    body->addWidget(GroupBox1);
-    body->addWidget(Label1);
-    body->addWidget(Memo1, 1);
-    v->addLayout(body, 1);
-
-    EnhPanel1 = TEnhPanel::buttonBar(this, "EnhPanel1");
-    auto *bar = static_cast<QHBoxLayout *>(EnhPanel1->layout());
-    SpeedButton8 = TagBarButtons::make(EnhPanel1, "SpeedButton8", appIcon("save"),
-                                       QStringLiteral("Tallenna nykyiset tagit"));
-    SpeedButton5 = TagBarButtons::make(EnhPanel1, "SpeedButton5", appIcon("open"),
-                                       QStringLiteral("Avaa talletetut tagit"));
-    SpeedButton9 = TagBarButtons::make(EnhPanel1, "SpeedButton9", appIcon("exit"),
-                                       QStringLiteral("Sulje"));
-    bar->addWidget(SpeedButton8);
-    bar->addWidget(SpeedButton5);
-    bar->addWidget(SpeedButton9);
-    bar->addStretch(1);
-    v->addWidget(EnhPanel1);
+    Memo1 = addLogAndButtons("Memo1");
 
     resize(443, 241);
     setMinimumSize(minimumSizeHint().expandedTo(QSize(300, 200)));
@@ -88,19 +48,6 @@ TTagiedit2::TTagiedit2(AppWindows &windows)
     connect(Edit2, &QLineEdit::returnPressed, this, &TTagiedit2::Edit2KeyDown);
     connect(Edit1, &QLineEdit::cursorPositionChanged, this, [this] { showCaret(Edit1); });
     connect(Edit2, &QLineEdit::cursorPositionChanged, this, [this] { showCaret(Edit2); });
-    connect(SpeedButton5, &QToolButton::clicked, this, &TTagiedit2::SpeedButton5Click);
-    connect(SpeedButton8, &QToolButton::clicked, this, &TTagiedit2::SpeedButton8Click);
-    connect(SpeedButton9, &QToolButton::clicked, this, &TTagiedit2::SpeedButton9Click);
-}
-
-SettingsFile &TTagiedit2::settings() const
-{
-    return m_windows.Asetukset->workingCopy();
-}
-
-void TTagiedit2::showCaret(QLineEdit *field)
-{
-    Label1->setText(QStringLiteral("Kursorin paikka:%1").arg(field->cursorPosition()));
 }
 
 bool TTagiedit2::loadEntry(int r)
@@ -125,31 +72,7 @@ bool TTagiedit2::loadEntry(int r)
 
 void TTagiedit2::FormActivate()
 {
-    if (const auto pos = IntegerText::parse(Edit4->text()))
-        Edit1->setCursorPosition(*pos);
-    showCaret(Edit1);
-    Edit1->setFocus();
-}
-
-void TTagiedit2::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_centred) {
-        if (const QScreen *s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
-        m_centred = true;
-    }
-}
-
-void TTagiedit2::setVisible(bool visible)
-{
-    QDialog::setVisible(visible);
-    // After the dialog's own focus handling, which would select the whole field.
-    if (visible)
-        FormActivate();
+    activate(Edit1, Edit4);
 }
 
 void TTagiedit2::store(QLineEdit *field, int offset)
@@ -186,21 +109,11 @@ void TTagiedit2::Edit2KeyDown()
 void TTagiedit2::SpeedButton8Click()
 {
     m_windows.Tagiedit->refreshCopy();
-    QString error;
-    if (!settings().save(&error)) {
-        m_windows.services.prompts.error(this, error);
-        return;
-    }
-    accept();
+    saveAndClose();
 }
 
 void TTagiedit2::SpeedButton5Click()
 {
     accept();
     m_windows.Tagiedit->readCopyFromFile();
-}
-
-void TTagiedit2::SpeedButton9Click()
-{
-    reject();
 }
