@@ -339,8 +339,7 @@ void TMainForm::buildActions()
     ToolButton36->setProperty("imageIndex", 4);
 
     // Commands whose windows come later stay visible but disabled until then.
-    for (QAction *a : {Projektipuu1, Lispohja1, Projektinpivitys1, ToolButton12, ToolButton13,
-                       ToolButton31, ToolButton32})
+    for (QAction *a : {Lispohja1, ToolButton12, ToolButton31})
         a->setEnabled(false);
 }
 

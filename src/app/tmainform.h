@@ -210,6 +210,9 @@ public:
     void pvmklo2Click();
     void Zentrellogo1Click();
     void RGBsekoitin1Click();
+    // The project window on or off, and its refresh.
+    void Projektipuu1Click();
+    void Projektinpivitys1Click();
 
     // ---- key handling in the editor
     void ColorMemo1KeyDown(QKeyEvent *event, bool *handled);

@@ -9,6 +9,7 @@
 #include "controls/tsplitter.h"
 #include "editor/tcolormemo.h"
 #include "project/tprojekti.h"
+#include "settings/tasetukset.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,6 +107,9 @@ void TMainForm::connectCommands()
     connect(N31, &QAction::triggered, this, [this] { ShowPage(2); });
     connect(Tykalupalkinasetukset1, &QAction::triggered, this, [this] { emit viewSwitch(2); });
     connect(Projektiikkuna1, &QAction::triggered, this, [this] { emit viewSwitch(3); });
+    for (QAction *a : {Projektipuu1, ToolButton13, ToolButton32})
+        connect(a, &QAction::triggered, this, &TMainForm::Projektipuu1Click);
+    connect(Projektinpivitys1, &QAction::triggered, this, &TMainForm::Projektinpivitys1Click);
     connect(Tiedostonhallinta1, &QAction::triggered, this, [this] { emit viewSwitch(4); });
     connect(Tagipaneli1, &QAction::triggered, this, [this] { emit viewSwitch(5); });
     connect(Tilapaneli1, &QAction::triggered, this, [this] { emit viewSwitch(6); });
@@ -675,4 +679,29 @@ void TMainForm::quickHelpPrint()
     if (!prompts().print(this, *printer()))
         return;
     printText(TextPositions::toCrlfText(RichEdit2->toPlainText()), ColorMemo1->font());
+}
+
+void TMainForm::Projektipuu1Click()
+{
+    TProjekti *project = m_windows.Projekti;
+    if (!project)
+        return;
+    const bool on = !project->isVisible();
+    if (on) {
+        project->setStayOnTop(true);
+        project->show();
+        project->SpeedButton1->click();
+    } else {
+        project->hide();
+        project->setStayOnTop(false);
+    }
+    Projektipuu1->setChecked(on);
+    if (m_windows.Asetukset)
+        m_windows.Asetukset->setProjectLabel(on);
+}
+
+void TMainForm::Projektinpivitys1Click()
+{
+    if (m_windows.Projekti)
+        m_windows.Projekti->SpeedButton1->click();
 }

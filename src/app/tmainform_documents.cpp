@@ -23,6 +23,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 const QString SaveQuestion = QStringLiteral("Tallennetaanko muutokset %1?");
@@ -531,6 +532,8 @@ void TMainForm::OpenGeneratedSite(const QString &folder)
     emit previewBeforeOpenCloseRequested();
     setOpenFilesRow(CurrentSlot(), index);
     OpenDialog.fileName = SaveDialog.fileName = index;
+    if (m_windows.Projekti)
+        m_windows.Projekti->SpeedButton1->click();
     emit generatedSiteOpened(index);
 }
 

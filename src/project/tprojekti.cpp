@@ -1,14 +1,43 @@
 #include "project/tprojekti.h"
 
 #include "app/appwindows.h"
+#include "app/tmainform.h"
 #include "controls/named.h"
+#include "editor/tcolormemo.h"
+#include "project/tinfoform.h"
+#include "settings/tasetukset.h"
+#include "tags/trgblaskuri.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QMenu>
+#include <QSlider>
+#include <QStatusTipEvent>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int LongText = 400;   // lines; longer texts get the please-wait window
+constexpr int Findable = 200;   // entries of each kind a tree click looks through
+
+void setHint(QWidget *w, const QString &hint)
+{
+    w->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
+    w->setStatusTip(hint.section(QLatin1Char('|'), 1));
+}
+
+} // namespace
+
 TProjekti::TProjekti(AppWindows &windows)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint)
     , m_windows(windows)
 {
     setObjectName(QStringLiteral("TProjekti"));
@@ -16,15 +45,251 @@ TProjekti::TProjekti(AppWindows &windows)
     resize(184, 302);
     setMinimumSize(141, 200);
     PageControl1 = named(new QTabWidget(this), "PageControl1");
+
+    TreeView1 = named(new QTreeWidget(this), "TreeView1");
+    TreeView1->setHeaderHidden(true);
+    setHint(TreeView1, QStringLiteral("Puu-näkymä|Ohjelma etsii listan objektin"));
+    ListBox1 = named(new QListWidget(this), "ListBox1");
+    setHint(ListBox1, QStringLiteral("Kuvat|Lisää kuva hiiren tuplapainalluksella"));
+    ListBox2 = named(new QListWidget(this), "ListBox2");
+    setHint(ListBox2, QStringLiteral("Linkit|Lisää linkki hiiren tuplapainalluksella"));
+    auto *hexPage = named(new QWidget(this), "TabSheet4");
+    ListBox3 = named(new QListWidget(hexPage), "ListBox3");
+    setHint(ListBox3, QStringLiteral("Hexakoodit|Siirrä RGBlaskuriin tuplapainalluksella"));
+    CheckBox1 = named(new QCheckBox(QStringLiteral("kopioi"), hexPage), "CheckBox1");
+    CheckBox1->hide();
+    auto *hexLayout = new QVBoxLayout(hexPage);
+    hexLayout->setContentsMargins(0, 0, 0, 0);
+    hexLayout->addWidget(ListBox3);
+    hexLayout->addWidget(CheckBox1);
     ListBox4 = named(new QListWidget(this), "ListBox4");
-    ListBox4->setToolTip(QStringLiteral("Tiedostot"));
-    ListBox4->setStatusTip(
-        QStringLiteral("Kaikki tällähetkellä avatut tiedostot, valitse hiiren tuplapainalluksella"));
+    setHint(ListBox4, QStringLiteral(
+        "Tiedostot|Kaikki tällähetkellä avatut tiedostot, valitse hiiren tuplapainalluksella"));
     ListBox4->addItem(QStringLiteral("Nimetön"));
     for (int i = 1; i < 100; ++i)
         ListBox4->addItem(QString());
+
+    PageControl1->addTab(TreeView1, QStringLiteral("Puu"));
+    PageControl1->addTab(ListBox1, QStringLiteral("Kuvat"));
+    PageControl1->addTab(ListBox2, QStringLiteral("Linkit"));
+    PageControl1->addTab(hexPage, QStringLiteral("Hex"));
     PageControl1->addTab(ListBox4, QStringLiteral("Dokumentit"));
+
+    auto *bar = named(new QWidget(this), "Panel1");
+    SpeedButton1 = named(new QToolButton(bar), "SpeedButton1");
+    SpeedButton1->setText(QStringLiteral("Päivitä"));
+    setHint(SpeedButton1, QStringLiteral("Päivitä|Päivitä projekti-ikkunan tiedot"));
+    SpeedButton2 = named(new QToolButton(bar), "SpeedButton2");
+    SpeedButton2->setText(QStringLiteral("Sulje"));
+    setHint(SpeedButton2, QStringLiteral("Sulje|Sulje projekti-ikkuna"));
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(2, 2, 2, 2);
+    barLayout->addWidget(SpeedButton1);
+    barLayout->addWidget(SpeedButton2);
+    barLayout->addStretch();
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PageControl1);
+    layout->setSpacing(0);
+    layout->addWidget(PageControl1, 1);
+    layout->addWidget(bar);
+
+    connect(SpeedButton1, &QToolButton::clicked, this, &TProjekti::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TProjekti::SpeedButton2Click);
+    connect(TreeView1, &QTreeWidget::itemClicked, this, &TProjekti::TreeView1Click);
+    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &TProjekti::TreeView1DblClick);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TProjekti::ListBox1DblClick);
+    connect(ListBox2, &QListWidget::itemDoubleClicked, this, &TProjekti::ListBox2DblClick);
+    connect(ListBox3, &QListWidget::itemDoubleClicked, this, &TProjekti::ListBox3DblClick);
+    connect(ListBox4, &QListWidget::itemClicked, this, &TProjekti::ListBox4Click);
+    ListBox4->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox4, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (m_windows.MainForm)
+            m_windows.MainForm->PopupMenu2->popup(ListBox4->viewport()->mapToGlobal(pos));
+    });
+}
+
+bool TProjekti::editingPageShown() const
+{
+    TMainForm *main = m_windows.MainForm;
+    return main && main->Pagecontrol2->currentIndex() == 0;
+}
+
+void TProjekti::SpeedButton1Click()
+{
+    TMainForm *main = m_windows.MainForm;
+    if (!main)
+        return;
+    main->ShowPage(0);
+    TInfoform *wait = nullptr;
+    if (main->ColorMemo1->document()->blockCount() > LongText && m_windows.Infoform) {
+        wait = m_windows.Infoform;
+        wait->start();
+    }
+
+    ListBox1->clear();
+    ListBox2->clear();
+    ListBox3->clear();
+    TreeView1->clear();
+    auto *root = new QTreeWidgetItem(TreeView1, {main->TabSet1->tabText(main->TabSet1->currentIndex())});
+    auto *images = new QTreeWidgetItem(root, {QStringLiteral("Kuvat")});
+    auto *links = new QTreeWidgetItem(root, {QStringLiteral("Linkit")});
+    auto *colours = new QTreeWidgetItem(root, {QStringLiteral("Hexat")});
+
+    m_scanner.scan(main->editor().Text());
+    fillKind(ListBox1, images, m_scanner.images());
+    fillKind(ListBox2, links, m_scanner.links());
+    fillKind(ListBox3, colours, m_scanner.colours());
+    TreeView1->expandAll();
+
+    if (wait)
+        wait->stop();
+}
+
+void TProjekti::fillKind(QListWidget *list, QTreeWidgetItem *node, const QList<ProjectEntry> &entries)
+{
+    QStringList texts;
+    texts.reserve(entries.size());
+    for (const ProjectEntry &e : entries) {
+        texts.append(e.display);
+        new QTreeWidgetItem(node, {e.display});
+    }
+    list->addItems(texts);
+}
+
+void TProjekti::SpeedButton2Click()
+{
+    if (m_windows.Asetukset)
+        m_windows.Asetukset->SpeedButton4->click();
+    else if (m_windows.MainForm)
+        m_windows.MainForm->Projektipuu1->trigger();
+}
+
+void TProjekti::TreeView1Click(QTreeWidgetItem *item)
+{
+    TMainForm *main = m_windows.MainForm;
+    if (!main || !item)
+        return;
+    main->ShowPage(0);
+    const QString text = item->text(0);
+    for (const QList<ProjectEntry> *kind :
+         {&m_scanner.images(), &m_scanner.links(), &m_scanner.colours()}) {
+        for (int i = 0; i < qMin(Findable, int(kind->size())); ++i) {
+            const ProjectEntry &e = kind->at(i);
+            if (e.display == text) {
+                EditorOps ed = main->editor();
+                ed.setSelStart(e.position);
+                ed.setSelLength(e.length);
+                ed.SetFocus();
+                return;
+            }
+        }
+    }
+}
+
+void TProjekti::TreeView1DblClick(QTreeWidgetItem *item)
+{
+    if (!item || !item->parent() || item->parent()->parent())
+        return;
+    const QString text = item->text(0);
+    if (text == QLatin1String("Kuvat"))
+        PageControl1->setCurrentIndex(1);
+    else if (text == QLatin1String("Linkit"))
+        PageControl1->setCurrentIndex(2);
+    else if (text == QLatin1String("Hexat"))
+        PageControl1->setCurrentIndex(3);
+}
+
+void TProjekti::ListBox1DblClick(QListWidgetItem *item)
+{
+    const int row = item ? ListBox1->row(item) : -1;
+    if (!editingPageShown() || row < 0 || row >= m_scanner.images().size())
+        return;
+    EditorOps ed = m_windows.MainForm->editor();
+    ed.insertAtCaret(QStringLiteral("<IMG SRC=\"%1\">").arg(m_scanner.images().at(row).name));
+    ed.SetFocus();
+}
+
+void TProjekti::ListBox2DblClick(QListWidgetItem *item)
+{
+    const int row = item ? ListBox2->row(item) : -1;
+    if (!editingPageShown() || row < 0 || row >= m_scanner.links().size())
+        return;
+    EditorOps ed = m_windows.MainForm->editor();
+    ed.insertWithBackCount(QStringLiteral("<A HREF=\"%1\"></A>").arg(m_scanner.links().at(row).name), 4);
+    ed.SetFocus();
+}
+
+void TProjekti::ListBox3DblClick(QListWidgetItem *item)
+{
+    const int row = item ? ListBox3->row(item) : -1;
+    if (!editingPageShown() || row < 0 || row >= m_scanner.colours().size() || !m_windows.RGBlaskuri)
+        return;
+    const ProjectEntry entry = m_scanner.colours().at(row);
+    const QString code = ProjectScanner::colourCode(entry);
+    CheckBox1->setChecked(true);
+    EditorOps ed = m_windows.MainForm->editor();
+    ed.setSelStart(entry.position);
+    ed.setSelLength(entry.length);
+    m_windows.RGBlaskuri->exchangeColour(QStringLiteral("#") + code,
+                                         [this, entry](const QString &digits) {
+                                             replaceColour(entry, digits);
+                                         });
+    CheckBox1->setChecked(false);
+}
+
+void TProjekti::ListBox4Click(QListWidgetItem *item)
+{
+    TMainForm *main = m_windows.MainForm;
+    const int row = item ? ListBox4->row(item) : -1;
+    if (!main || row < 0 || main->tabCount() == 0)
+        return;
+    const int tab = row < main->tabCount() ? row : main->tabCount() - 1;
+    main->setCurrentTab(tab);
+    ListBox4->setCurrentRow(tab);
+}
+
+void TProjekti::replaceColour(const ProjectEntry &entry, const QString &digits)
+{
+    TMainForm *main = m_windows.MainForm;
+    if (!main)
+        return;
+    // The lists are not kept up to date while the user types: write the new digits only
+    // where the old ones still stand.
+    EditorOps ed = main->editor();
+    const QString code = ProjectScanner::colourCode(entry);
+    if (ed.Text().mid(entry.position, entry.length) != code)
+        return;
+    ed.setSelStart(entry.position);
+    ed.setSelLength(entry.length);
+    ed.setSelText(digits.startsWith(QLatin1Char('#')) ? digits.mid(1) : digits);
+    SpeedButton1Click();
+}
+
+void TProjekti::setStayOnTop(bool on)
+{
+    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == on)
+        return;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible)
+        show();
+}
+
+void TProjekti::closeEvent(QCloseEvent *event)
+{
+    // The close box hides the window without its stay-on-top style.
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    event->accept();
+}
+
+bool TProjekti::event(QEvent *event)
+{
+    // The long part of a hint goes to the main window's status bar.
+    if (event->type() == QEvent::StatusTip && m_windows.MainForm) {
+        QStatusTipEvent forwarded(static_cast<QStatusTipEvent *>(event)->tip());
+        QCoreApplication::sendEvent(m_windows.MainForm, &forwarded);
+        return true;
+    }
+    return QWidget::event(event);
 }

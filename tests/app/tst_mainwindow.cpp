@@ -167,7 +167,7 @@ void TestMainWindow::commandsOfLaterWindowsAreDisabled()
 {
     AppFixture f;
     TMainForm *w = mainForm(f);
-    for (const char *name : {"Lispohja1", "Projektipuu1", "ToolButton12", "ToolButton13"})
+    for (const char *name : {"Lispohja1", "ToolButton12"})
         QVERIFY2(!actionNamed(w, name)->isEnabled(), name);
     for (const char *name : {"FileNewItem", "FileOpenItem", "Etsi2", "Etsikorvaa1", "HelpAboutItem",
                              "FilePrintItem", "Valitsekaikki1"})
