@@ -146,18 +146,6 @@ void TMainForm::connectCommands()
     on(Edellinen1, &TMainForm::Edellinen1Click);
     on(Ensimminen1, &TMainForm::Ensimminen1Click);
     on(Viimeinen1, &TMainForm::Viimeinen1Click);
-    if (m_windows.Projekti) {
-        QListWidget *list = m_windows.Projekti->ListBox4;
-        connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem *item) {
-            int row = list->row(item);
-            if (row < tabCount())
-                setCurrentTab(row);
-        });
-        list->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint &p) {
-            PopupMenu2->popup(list->viewport()->mapToGlobal(p));
-        });
-    }
 
     // Editor
     connect(ColorMemo1, &QPlainTextEdit::textChanged, this, [this] {
