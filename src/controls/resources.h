@@ -10,6 +10,7 @@
 
 #include <QCursor>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 
@@ -42,4 +43,16 @@ inline QCursor arrowCursor(const char *name, int hotX, int hotY)
     initAppResources();
     const QIcon image(QStringLiteral(":/cursors/%1.svg").arg(QLatin1String(name)));
     return QCursor(image.pixmap(32, 32), hotX, hotY);
+}
+
+// A small square of a colour with a grey edge, shown beside colour names.
+inline QIcon colourSwatch(const QColor &colour)
+{
+    QPixmap pm(12, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.setBrush(colour);
+    p.drawRect(0, 0, 11, 11);
+    return QIcon(pm);
 }

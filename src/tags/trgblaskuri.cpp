@@ -24,17 +24,6 @@
 
 namespace {
 
-QIcon swatch(const QColor &colour)
-{
-    QPixmap pm(12, 12);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.setBrush(colour);
-    p.drawRect(0, 0, 11, 11);
-    return QIcon(pm);
-}
-
 void setHint(QWidget *w, const QString &hint)
 {
     w->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
@@ -144,7 +133,7 @@ void TRGBlaskuri::FillColourBox()
     ComboBox1->clear();
     for (int i = 0; i + 1 < m_colourLines.size(); i += 2) {
         const std::optional<QColor> c = RgbCode::parse(m_colourLines.at(i + 1));
-        ComboBox1->addItem(swatch(c.value_or(QColor())), m_colourLines.at(i));
+        ComboBox1->addItem(colourSwatch(c.value_or(QColor())), m_colourLines.at(i));
     }
     ComboBox1->setCurrentIndex(ComboBox1->findText(shown));
 }
