@@ -8,4 +8,5 @@ target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tsivuvelho_sivu4.h ${CMAKE_CURRENT_LIST_DIR}/tsivuvelho_sivu4.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tsivuvelho_sivu5.h ${CMAKE_CURRENT_LIST_DIR}/tsivuvelho_sivu5.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ttaulukkovelho.h ${CMAKE_CURRENT_LIST_DIR}/ttaulukkovelho.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pagewizardentry.h
 )

@@ -1,0 +1,3 @@
+target_sources(zentrel_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/host.h
+)
