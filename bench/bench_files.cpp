@@ -2,9 +2,9 @@
 // QPlainTextEdit doing the same work.
 #include "benchregistry.h"
 
-#include "app/appservices.h"
+#include "host/appservices.h"
 #include "app/appwindows.h"
-#include "app/prompts.h"
+#include "host/prompts.h"
 #include "app/tmainform.h"
 #include "editor/tcolormemo.h"
 

@@ -1,7 +1,7 @@
 // Snippet insertion into a long document and painting of the gradient bar.
 #include "benchregistry.h"
 
-#include "app/editorops.h"
+#include "host/editorops.h"
 #include "controls/tenhpanel.h"
 #include "tags/snippetinserter.h"
 

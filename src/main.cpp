@@ -1,6 +1,6 @@
-#include "app/appservices.h"
+#include "host/appservices.h"
 #include "app/appwindows.h"
-#include "app/qtprompts.h"
+#include "host/qtprompts.h"
 #include "app/tmainform.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Construction of the main window: actions, menus, toolbars and the regions.
 #include "app/tmainform.h"
 
-#include "app/appservices.h"
+#include "host/appservices.h"
 #include "app/appwindows.h"
 #include "app/quickhelp.h"
 #include "app/tfinddialog.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The main window: toolbars, tag bar, file manager, the editor with its document tabs,
 // the tag panel and the status bar, with the file, editing and view commands.
-#include "app/documenttable.h"
-#include "app/editorops.h"
-#include "app/prompts.h"
+#include "base/documenttable.h"
+#include "host/editorops.h"
+#include "host/prompts.h"
 #include "app/textsearch.h"
 
 #include <QMainWindow>

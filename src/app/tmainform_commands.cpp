@@ -1,10 +1,10 @@
 // Wiring of the main window's commands; editing, search, status, keys and the regions.
 #include "app/tmainform.h"
 
-#include "app/appservices.h"
+#include "host/appservices.h"
 #include "app/appwindows.h"
 #include "app/taboutbox.h"
-#include "app/textpositions.h"
+#include "base/textpositions.h"
 #include "app/tfinddialog.h"
 #include "controls/tsplitter.h"
 #include "editor/tcolormemo.h"

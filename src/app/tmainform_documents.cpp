@@ -1,10 +1,10 @@
 // The document tabs and the file commands of the main window.
 #include "app/tmainform.h"
 
-#include "app/appservices.h"
+#include "host/appservices.h"
 #include "app/appwindows.h"
-#include "app/documentfile.h"
-#include "app/textpositions.h"
+#include "base/documentfile.h"
+#include "base/textpositions.h"
 #include "controls/resources.h"
 #include "editor/tcolormemo.h"
 #include "project/tprojekti.h"

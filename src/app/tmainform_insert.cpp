@@ -2,7 +2,7 @@
 // the logo link, and the RGB calculator.
 #include "app/tmainform.h"
 
-#include "app/appservices.h"
+#include "host/appservices.h"
 #include "app/appwindows.h"
 #include "tags/inserttexts.h"
 #include "tags/thakutiedot.h"

@@ -1,6 +1,5 @@
 target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/named.h
-  ${CMAKE_CURRENT_LIST_DIR}/tcolor.h ${CMAKE_CURRENT_LIST_DIR}/tcolor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/enhgradient.h ${CMAKE_CURRENT_LIST_DIR}/enhgradient.cpp
 )
 target_sources(zentrel_ui PRIVATE

@@ -3,7 +3,7 @@
 // at one end and a flat, lowered or raised caption. Child widgets lie on it as on any
 // panel; most windows use it as the bar that carries their buttons.
 #include "controls/enhgradient.h"
-#include "controls/tcolor.h"
+#include "base/tcolor.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 // Hot-spot settings of the editor: text between two marker characters drawn like a link.
-#include "controls/tcolor.h"
+#include "base/tcolor.h"
 
 #include <QChar>
 

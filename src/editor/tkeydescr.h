@@ -1,6 +1,6 @@
 #pragma once
 // One coloured span of the editor's text, and the kinds of colouring rules.
-#include "controls/tcolor.h"
+#include "base/tcolor.h"
 
 #include <QtGlobal>
 

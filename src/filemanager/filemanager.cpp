@@ -1,8 +1,8 @@
 #include "filemanager/filemanager.h"
 
-#include "app/appservices.h"
+#include "host/appservices.h"
 #include "app/appwindows.h"
-#include "app/prompts.h"
+#include "host/prompts.h"
 #include "app/tmainform.h"
 #include "controls/named.h"
 #include "controls/resources.h"

@@ -1,9 +1,9 @@
 // The file manager's commands: buttons, the list's menu and keys, and the settings.
 #include "filemanager/filemanager.h"
 
-#include "app/appservices.h"
+#include "host/appservices.h"
 #include "app/appwindows.h"
-#include "app/prompts.h"
+#include "host/prompts.h"
 #include "app/tmainform.h"
 #include "filemanager/filelistmodel.h"
 #include "filemanager/filelistproxy.h"

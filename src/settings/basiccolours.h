@@ -1,7 +1,7 @@
 #pragma once
 // The sixteen basic colours that the colour page offers for the colouring rules, in the
 // order of its colour box, with their Finnish names.
-#include "controls/tcolor.h"
+#include "base/tcolor.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Carries the working copy of the settings over to the windows, step by step in a fixed
 // order, and gathers the windows' state back into it before a save.
-#include "controls/tcolor.h"
+#include "base/tcolor.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "settings/settingsfile.h"
 
-#include "settings/colortext.h"
+#include "base/colortext.h"
 #include "settings/defaultsettings.h"
-#include "settings/integertext.h"
+#include "base/integertext.h"
 
 #include <QDir>
 #include <QFile>

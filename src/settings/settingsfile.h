@@ -3,7 +3,7 @@
 // the copy does not have gives an empty text; setting one does nothing, so a short file
 // stays short. The copy is written back only as a whole, and a failed write leaves both
 // the old file and the copy as they were.
-#include "controls/tcolor.h"
+#include "base/tcolor.h"
 
 #include <QString>
 #include <QStringList>

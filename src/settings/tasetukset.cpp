@@ -1,8 +1,8 @@
 #include "settings/tasetukset.h"
 
-#include "app/appservices.h"
+#include "host/appservices.h"
 #include "app/appwindows.h"
-#include "app/prompts.h"
+#include "host/prompts.h"
 #include "app/tmainform.h"
 #include "app/tsplash.h"
 #include "controls/named.h"

@@ -1,6 +1,6 @@
 #include "tags/shortcuttags.h"
 
-#include "settings/integertext.h"
+#include "base/integertext.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #include "tags/snippetinserter.h"
 
-#include "app/editorops.h"
+#include "host/editorops.h"
 
 #include <QPlainTextEdit>
 

@@ -1,7 +1,7 @@
 #include "tags/tagtoolbar.h"
 
 #include "app/appwindows.h"
-#include "app/editorops.h"
+#include "host/editorops.h"
 #include "app/tmainform.h"
 #include "controls/named.h"
 #include "controls/resources.h"

@@ -1,8 +1,8 @@
 #include "tags/thakutiedot.h"
 
-#include "app/appservices.h"
+#include "host/appservices.h"
 #include "app/appwindows.h"
-#include "app/prompts.h"
+#include "host/prompts.h"
 #include "app/tmainform.h"
 #include "tags/inserttexts.h"
 #include "tags/snippets.h"

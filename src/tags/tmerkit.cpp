@@ -1,7 +1,7 @@
 #include "tags/tmerkit.h"
 
 #include "app/appwindows.h"
-#include "app/editorops.h"
+#include "host/editorops.h"
 #include "app/tmainform.h"
 #include "tags/captionpanel.h"
 #include "tags/entities.h"

@@ -1,7 +1,7 @@
 #include "tags/tvarit.h"
 
 #include "app/appwindows.h"
-#include "app/editorops.h"
+#include "host/editorops.h"
 #include "app/tmainform.h"
 #include "tags/colournames.h"
 #include "tags/tagtoolbar.h"

@@ -1,5 +1,5 @@
-#include "settings/colortext.h"
-#include "settings/integertext.h"
+#include "base/colortext.h"
+#include "base/integertext.h"
 
 #include <QTest>
 

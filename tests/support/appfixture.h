@@ -1,7 +1,7 @@
 #pragma once
 // Builds the whole program for a test: scripted prompts, a fake launcher, a settings file
 // in a temporary folder, and the 23 windows.
-#include "app/appservices.h"
+#include "host/appservices.h"
 #include "app/appwindows.h"
 #include "scriptedprompts.h"
 

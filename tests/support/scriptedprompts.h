@@ -1,7 +1,7 @@
 #pragma once
 // A Prompts that answers from a queue and records every question.
 // A question with no queued answer fails the running test.
-#include "app/prompts.h"
+#include "host/prompts.h"
 
 #include <QList>
 #include <QPrinter>

@@ -1,5 +1,5 @@
 // Inserting snippets into an editor: the text, and where the caret or selection ends.
-#include "app/editorops.h"
+#include "host/editorops.h"
 #include "tags/snippetinserter.h"
 
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "controls/tcolor.h"
+#include "base/tcolor.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "settings/colortext.h"
+#include "base/colortext.h"
 
-#include "settings/integertext.h"
+#include "base/integertext.h"
 
 #include <iterator>
 

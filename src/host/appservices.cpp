@@ -1,4 +1,4 @@
-#include "app/appservices.h"
+#include "host/appservices.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "app/qtprompts.h"
+#include "host/qtprompts.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,4 +1,4 @@
-#include "app/textpositions.h"
+#include "base/textpositions.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "app/documenttable.h"
+#include "base/documenttable.h"
 
 QString DocumentTable::tabCaption(const QString &fileName)
 {
@@ -8,4 +8,12 @@ QString DocumentTable::tabCaption(const QString &fileName)
     if (!name.isEmpty() && name.at(0) >= QLatin1Char('a') && name.at(0) <= QLatin1Char('z'))
         name[0] = name.at(0).toUpper();
     return name;
+}
+
+void DocumentTable::setPath(int i, const QString &path)
+{
+    if (i < 0 || i >= Size)
+        return;
+    m_paths[size_t(i)] = path;
+    emit pathChanged(i);
 }

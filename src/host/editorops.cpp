@@ -1,6 +1,6 @@
-#include "app/editorops.h"
+#include "host/editorops.h"
 
-#include "app/textpositions.h"
+#include "base/textpositions.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

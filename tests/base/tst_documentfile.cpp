@@ -1,5 +1,5 @@
 // Loading and saving document files: encodings, line breaks and failed saves.
-#include "app/documentfile.h"
+#include "base/documentfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/documentfile.h"
+#include "base/documentfile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // Colours in the settings file: the identifier of a colour that has one ("clWhite",
 // "clWindow", "clNone"), otherwise "$" and eight upper-case hexadecimal digits of the
 // $00BBGGRR value. Reading accepts an identifier (any letter case) or a number.
-#include "controls/tcolor.h"
+#include "base/tcolor.h"
 
 #include <QString>
 #include <optional>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/prompts.h"
+#include "host/prompts.h"
 
 // Shows the real Qt dialogs.
 class QtPrompts : public Prompts

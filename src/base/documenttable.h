@@ -1,7 +1,8 @@
 #pragma once
 // The table of open documents: 100 slots, slot i belongs to tab i.
-#include "app/documentfile.h"
+#include "base/documentfile.h"
 
+#include <QObject>
 #include <QString>
 #include <array>
 
@@ -14,14 +15,20 @@ struct DocumentSlot {
     DocumentFile::Encoding encoding = DocumentFile::Encoding::Utf8;
 };
 
-class DocumentTable
+class DocumentTable : public QObject
 {
+    Q_OBJECT
 public:
     static constexpr int Size = 100;
     static inline const QString Untitled = QStringLiteral("Nimetön");
 
     DocumentSlot &operator[](int i) { return m_slots[size_t(i)]; }
     const DocumentSlot &operator[](int i) const { return m_slots[size_t(i)]; }
+
+    // The path of slot i as the user gave it (letter case kept; files are read and written
+    // there), "Nimetön" for an untitled document, empty for a free slot.
+    QString path(int i) const { return m_paths[size_t(i)]; }
+    void setPath(int i, const QString &path);
 
     std::array<int, Size> CaretPositions{};
     std::array<int, Size> TopLines{};
@@ -30,6 +37,10 @@ public:
     // with a first letter a to z made upper case.
     static QString tabCaption(const QString &fileName);
 
+signals:
+    void pathChanged(int slot);
+
 private:
     std::array<DocumentSlot, Size> m_slots;
+    std::array<QString, Size> m_paths;
 };

@@ -1,4 +1,4 @@
-#include "settings/integertext.h"
+#include "base/integertext.h"
 
 namespace {
 

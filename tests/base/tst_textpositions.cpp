@@ -1,5 +1,5 @@
 // Positions counted with CR LF as two characters, against the editor's own.
-#include "app/textpositions.h"
+#include "base/textpositions.h"
 
 #include <QTest>
 #include <QTextDocument>
