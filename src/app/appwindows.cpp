@@ -1,22 +1,26 @@
 #include "app/appwindows.h"
 
+#include "app/taboutbox.h"
 #include "app/tmainform.h"
 #include "app/tsplash.h"
-#include "app/taboutbox.h"
+#include "editor/tcolormemo.h"
 #include "filemanager/filemanager.h"
+#include "host/appservices.h"
+#include "host/prompts.h"
 #include "preview/previewpage.h"
 #include "preview/tesikatselu1.h"
+#include "preview/webaddresses.h"
 #include "project/tinfoform.h"
 #include "project/tprojekti.h"
 #include "settings/tasetukset.h"
-#include "tags/thakutiedot.h"
+#include "tags/tagpanels.h"
 #include "tags/tagtoolbar.h"
+#include "tags/thakutiedot.h"
 #include "tags/tmerkit.h"
 #include "tags/tposti.h"
 #include "tags/trgblaskuri.h"
 #include "tags/ttagiedit.h"
 #include "tags/ttagiedit2.h"
-#include "tags/tagpanels.h"
 #include "tags/tvarit.h"
 #include "wizards/tintkuva.h"
 #include "wizards/tpolku.h"
@@ -28,40 +32,47 @@
 #include "wizards/tsivuvelho_sivu5.h"
 #include "wizards/ttaulukkovelho.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QWindow>
+
 AppWindows::AppWindows(AppServices &s)
     : services(s)
+    , settings(s.settingsFile)
 {
     // The order matters: the main window first, the settings dialog after the windows
     // that its settings reach, and every window exists before the settings are applied.
-    MainForm = new TMainForm(*this);
-    Splash = new TSplash(*this);
-    Projekti = new TProjekti(*this);
-    Sivuvelho = new TSivuvelho;
+    Prompts &prompts = s.prompts;
+    MainForm = new TMainForm(s, settings, views);
+    Host &host = MainForm->host();
+    Splash = new TSplash(settings, views);
+    Projekti = new TProjekti(host, settings, views);
+    Sivuvelho = new TSivuvelho(host, prompts, settings);
     RGBlaskuri = new TRGBlaskuri;
-    Hakutiedot = new THakutiedot(*this);
+    Hakutiedot = new THakutiedot(host, prompts);
     AboutBox = new TAboutBox(MainForm);
-    Taulukkovelho = new TTaulukkovelho;
-    Sivuvelho_sivu1 = new TSivuvelho_sivu1;
-    Sivuvelho_sivu3 = new TSivuvelho_sivu3;
-    Sivuvelho_sivu4 = new TSivuvelho_sivu4;
-    Esikatselu1 = new TEsikatselu1(*this);
+    Taulukkovelho = new TTaulukkovelho(host, prompts, settings);
+    Sivuvelho_sivu1 = new TSivuvelho_sivu1(host, prompts, settings);
+    Sivuvelho_sivu3 = new TSivuvelho_sivu3(host, prompts, settings);
+    Sivuvelho_sivu4 = new TSivuvelho_sivu4(host, prompts, settings);
+    Esikatselu1 = new TEsikatselu1(host, prompts, settings, views);
     Infoform = new TInfoform;
-    Asetukset = new TAsetukset(*this);
-    // The calculator's colour box is filled while the settings are applied.
-    QObject::connect(Asetukset, &TAsetukset::aboutToApply, RGBlaskuri, &TRGBlaskuri::FillColourBox);
-    intkuva = new Tintkuva;
-    Merkit = new TMerkit(*this);
-    Varit = new TVarit(*this);
-    Tagiedit = new TTagiedit(*this);
-    Tagiedit2 = new TTagiedit2(*this);
-    Posti = new TPosti(*this);
-    Polku = new TPolku;
-    Sivuvelho_sivu5 = new TSivuvelho_sivu5;
-    Sivuvelho_sivu2 = new TSivuvelho_sivu2;
-    TagBar = new TagToolbar(*this);
-    tagPanels = new TagPanels(*this);
-    fileManager = new FileManager(*this);
-    previewPage = new PreviewPage(*this);
+    Asetukset = new TAsetukset(host, prompts, settings, views);
+    intkuva = new Tintkuva(host, prompts, settings);
+    Merkit = new TMerkit(host);
+    Varit = new TVarit(host);
+    Tagiedit = new TTagiedit(host, prompts, settings);
+    Tagiedit2 = new TTagiedit2(host, prompts, settings, *Tagiedit);
+    Posti = new TPosti(host, prompts);
+    Polku = new TPolku(host, prompts, settings);
+    Sivuvelho_sivu5 = new TSivuvelho_sivu5(host, prompts, settings);
+    Sivuvelho_sivu2 = new TSivuvelho_sivu2(host, prompts, settings);
+    TagBar = new TagToolbar(host, views, *Merkit, *Varit);
+    tagPanels = new TagPanels(host, prompts, settings, views, *Tagiedit, *Tagiedit2);
+    fileManager = new FileManager(host, prompts, settings);
+    previewPage = new PreviewPage(host, views);
+    connectWindows();
+    registerLines();
 }
 
 AppWindows::~AppWindows()
@@ -71,6 +82,110 @@ AppWindows::~AppWindows()
         if (w && !w->parent())
             delete w;
     }
+}
+
+void AppWindows::connectWindows()
+{
+    TMainForm *main = MainForm;
+
+    // The main window's commands that open other windows.
+    QObject::connect(main, &TMainForm::aboutBoxRequested, AboutBox, [this] { AboutBox->exec(); });
+    QObject::connect(main, &TMainForm::metaDialogRequested, Hakutiedot,
+                     [this] { Hakutiedot->exec(); });
+    QObject::connect(main, &TMainForm::mailDialogRequested, Posti, [this] { Posti->exec(); });
+    QObject::connect(main, &TMainForm::rgbCalculatorRequested, RGBlaskuri, [this] {
+        RGBlaskuri->ResetColour();
+        RGBlaskuri->exec();
+    });
+    QObject::connect(main->Asetukset1, &QAction::triggered, Asetukset,
+                     [this] { Asetukset->exec(); });
+    QObject::connect(main, &TMainForm::settingsSaveRequested, Asetukset, &TAsetukset::Button1Click);
+
+    // The entity and colour pickers close when the text changes or the window is resized.
+    for (QWidget *picker : {static_cast<QWidget *>(Merkit), static_cast<QWidget *>(Varit)}) {
+        QObject::connect(main, &TMainForm::editorTextChanged, picker, &QWidget::hide);
+        QObject::connect(main, &TMainForm::resized, picker, &QWidget::hide);
+    }
+
+    // Project window: refreshes, the open documents' menu, colours to the RGB calculator.
+    Projekti->setPleaseWait(Infoform);
+    QObject::connect(main, &TMainForm::projectRefreshRequested, Projekti,
+                     &TProjekti::SpeedButton1Click);
+    QObject::connect(Projekti, &TProjekti::documentMenuRequested, main,
+                     [main](const QPoint &pos) { main->PopupMenu2->popup(pos); });
+    QObject::connect(Projekti, &TProjekti::colourExchangeRequested, RGBlaskuri,
+                     [this](const QString &code, const TProjekti::ColourReply &replace) {
+                         RGBlaskuri->exchangeColour(code, replace);
+                     });
+
+    // Preview before opening and the preview page.
+    QObject::connect(main, &TMainForm::previewBeforeOpenCloseRequested, Esikatselu1,
+                     &QWidget::close);
+    QObject::connect(main, &TMainForm::previewShown, previewPage,
+                     &PreviewPage::showDocumentAddress);
+    QObject::connect(main, &TMainForm::generatedSiteOpened, previewPage,
+                     &PreviewPage::ShowFileInBrowser);
+    const std::pair<QAction *, QString> webPages[] = {
+        {main->Onlineohje1, WebAddresses::help()},
+        {main->Onlineohje2, WebAddresses::help()},
+        {main->Linkit1, WebAddresses::links()},
+        {main->Kotisivu1, WebAddresses::home()},
+    };
+    for (const auto &[action, address] : webPages)
+        QObject::connect(action, &QAction::triggered, previewPage,
+                         [this, address] { previewPage->ShowWebPage(address); });
+
+    // File manager.
+    QObject::connect(fileManager, &FileManager::fileChosen, main, [this](const QString &file) {
+        // Opens the file at once, or first shows it when preview before opening is on.
+        if (!file.isEmpty())
+            Esikatselu1->ShowPreviewBeforeOpen(file);
+        MainForm->RefreshPreviewPage();
+        MainForm->showDocumentCaption();
+    });
+    QObject::connect(fileManager, &FileManager::showInPreviewRequested, previewPage,
+                     &PreviewPage::ShowFileInBrowser);
+    QObject::connect(fileManager, &FileManager::browserRequested, main, &TMainForm::StartBrowser);
+    QObject::connect(fileManager, &FileManager::viewMenuRequested, main,
+                     [main](const QPoint &pos) { main->PopupMenu5->popup(pos); });
+
+    // The meta dialog on an empty document: the page of HTML skeletons.
+    QObject::connect(Hakutiedot, &THakutiedot::templatesWanted, tagPanels,
+                     [this] { tagPanels->choosePage(TagPanels::Pohjat); });
+
+    // Settings dialog: browsers, colours of the document's parts, font and background.
+    QObject::connect(Asetukset, &TAsetukset::browserProgramChanged, main,
+                     &TMainForm::setBrowserProgram);
+    QObject::connect(Asetukset, &TAsetukset::browserNameChanged, main, &TMainForm::setBrowserName);
+    QObject::connect(Asetukset, &TAsetukset::ruleColoursChanged, main, &TMainForm::setRuleColours);
+    QObject::connect(Asetukset, &TAsetukset::editorFontWanted, main, &TMainForm::ChooseEditorFont);
+    QObject::connect(Asetukset, &TAsetukset::editorBackgroundWanted, main,
+                     &TMainForm::ChooseEditorBackground);
+    QObject::connect(Asetukset, &TAsetukset::restoredDefaultsApplied, Splash, &QWidget::close);
+    QObject::connect(Asetukset, &TAsetukset::savedSettingsApplied, Splash, [this] {
+        if (!Splash->timerRunning())
+            Splash->close();
+    });
+}
+
+void AppWindows::registerLines()
+{
+    // The calculator's colour box is filled while the settings are applied.
+    QObject::connect(&settings, &SettingsModel::aboutToApply, RGBlaskuri,
+                     &TRGBlaskuri::FillColourBox);
+    settings.setInvalidLineHandler([this](int, const QString &message) {
+        // The start screen stays on top and would hide the message.
+        Splash->close();
+        services.prompts.error(MainForm, message);
+    });
+    settings.registerLines(SettingsModel::Step::Finish, [this](SettingsReader &) {
+        // Keep the project window above the main window.
+        if (Projekti->windowHandle() && MainForm->windowHandle())
+            Projekti->windowHandle()->setTransientParent(MainForm->windowHandle());
+        MainForm->ColorMemo1->setFocus();
+        if (!Splash->timerRunning())
+            Splash->close();
+    });
 }
 
 QWidget *AppWindows::window(int index) const

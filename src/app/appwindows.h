@@ -1,7 +1,10 @@
 #pragma once
-// The program's windows, created once in a fixed order and reachable from each other
-// through this holder; nothing is global, so a test can build the whole program twice.
-#include <memory>
+// The composition: creates the program's windows once, in a fixed order, gives each what it
+// uses (the host, the prompts, the settings model, the view states) and connects the
+// features to each other. It is the only place that knows every window; nothing is
+// global, so a test can build the whole program twice.
+#include "settings/settingsmodel.h"
+#include "settings/viewstates.h"
 
 struct AppServices;
 class QWidget;
@@ -42,6 +45,9 @@ public:
     AppWindows &operator=(const AppWindows &) = delete;
 
     AppServices &services;
+    // The on/off states of the views, and the working copy of the settings.
+    ViewStates views;
+    SettingsModel settings;
 
     TMainForm *MainForm = nullptr;
     TSplash *Splash = nullptr;
@@ -78,4 +84,8 @@ public:
     // All windows in creation order.
     QWidget *window(int index) const;
     static constexpr int Count = 23;
+
+private:
+    void connectWindows();
+    void registerLines();
 };

@@ -1,6 +1,6 @@
 #include "app/taboutbox.h"
 
-#include "app/artwork.h"
+#include "controls/artwork.h"
 #include "controls/named.h"
 
 #include <QDialogButtonBox>

@@ -1,14 +1,15 @@
 // Construction of the main window: actions, menus, toolbars and the regions.
 #include "app/tmainform.h"
 
-#include "host/appservices.h"
-#include "app/appwindows.h"
+#include "app/mainformhost.h"
 #include "app/quickhelp.h"
 #include "app/tfinddialog.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "controls/tsplitter.h"
 #include "editor/tcolormemo.h"
+#include "host/appservices.h"
+#include "settings/settingsmodel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,8 +48,9 @@ QWidget *panel(QWidget *parent, const char *name)
 
 } // namespace
 
-TMainForm::TMainForm(AppWindows &windows)
-    : m_windows(windows)
+TMainForm::TMainForm(AppServices &services, SettingsModel &settings, ViewStates &views)
+    : m_services(services)
+    , m_views(views)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Zentrel light v2.0"));
@@ -88,6 +90,7 @@ TMainForm::TMainForm(AppWindows &windows)
 
     // The document set starts with one untitled document.
     Documents[0].FileName = DocumentTable::Untitled;
+    Documents.setPath(0, DocumentTable::Untitled);
     Documents[0].Lines = newTextDocument();
     m_switching = true;
     ColorMemo1->setDocument(Documents[0].Lines);
@@ -99,13 +102,22 @@ TMainForm::TMainForm(AppWindows &windows)
     ToolButton17->setEnabled(false);
     ToolButton36->setEnabled(false);
     ShowCaretPosition();
+
+    m_host = new MainFormHost(*this);
+    followViewStates();
+    registerSettings(settings);
 }
 
 TMainForm::~TMainForm() = default;
 
 Prompts &TMainForm::prompts() const
 {
-    return m_windows.services.prompts;
+    return m_services.prompts;
+}
+
+Host &TMainForm::host() const
+{
+    return *m_host;
 }
 
 EditorOps TMainForm::editor() const
@@ -617,16 +629,6 @@ void TMainForm::buildCentre()
     Panel9 = panel(PreviewStack, "Panel9");
     auto *p9 = new QVBoxLayout(Panel9);
     p9->setContentsMargins(2, 2, 2, 2);
-    auto *addressRow = new QHBoxLayout;
-    addressRow->addWidget(new QLabel(QStringLiteral("Osoite:"), Panel9));
-    Edit1 = named(new QLineEdit(Panel9), "Edit1");
-    addressRow->addWidget(Edit1, 1);
-    p9->addLayout(addressRow);
-    auto *line = new QFrame(Panel9);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    p9->addWidget(line);
-    p9->addStretch(1);
     auto *noDocument = named(new QLabel(QStringLiteral("Ei valittua/tallennettua dokumenttia."), PreviewStack), "NoDocumentLabel");
     noDocument->setAlignment(Qt::AlignCenter);
     PreviewStack->addWidget(Panel9);

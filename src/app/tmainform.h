@@ -1,15 +1,20 @@
 #pragma once
 // The main window: toolbars, tag bar, file manager, the editor with its document tabs,
 // the tag panel and the status bar, with the file, editing and view commands.
+#include "app/textsearch.h"
 #include "base/documenttable.h"
+#include "base/tcolor.h"
 #include "host/editorops.h"
 #include "host/prompts.h"
-#include "app/textsearch.h"
+#include "settings/viewstates.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 
-class AppWindows;
+struct AppServices;
+class Host;
+class MainFormHost;
 class Prompts;
 class QAction;
 class QLabel;
@@ -23,6 +28,7 @@ class QToolBar;
 class QToolButton;
 class QPushButton;
 class QLineEdit;
+class SettingsModel;
 class TColorMemo;
 class TSplitter;
 class TFindDialog;
@@ -32,11 +38,13 @@ class TMainForm : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TMainForm(AppWindows &windows);
+    // The regions follow the view states; the window owns its own lines of the settings.
+    TMainForm(AppServices &services, SettingsModel &settings, ViewStates &views);
     ~TMainForm() override;
 
-    AppWindows &windows() const { return m_windows; }
     Prompts &prompts() const;
+    // What feature windows may ask of this window.
+    Host &host() const;
 
     // ---- regions (top to bottom, left to right)
     QWidget *Panel2;            // large toolbar panel
@@ -63,8 +71,7 @@ public:
     QLabel *StatusPanel0, *StatusPanel1;
     // preview page
     QStackedWidget *PreviewStack;
-    QWidget *Panel9;
-    QLineEdit *Edit1;           // address field
+    QWidget *Panel9;            // the preview panel (the preview page fills it)
     // quick-help page
     QToolButton *SpeedButton6, *SpeedButton7, *BitBtn5;
     QPlainTextEdit *RichEdit2;
@@ -108,9 +115,9 @@ public:
     EditorOps editor() const;
     int CurrentSlot() const;
     int tabCount() const;
-    // Open-files row of slot i (the path as the user gave it).
-    QString openFilesRow(int i) const;
-    void setOpenFilesRow(int i, const QString &path);
+    // The path of slot i as the user gave it (kept in the document table).
+    QString openFilesRow(int i) const { return Documents.path(i); }
+    void setOpenFilesRow(int i, const QString &path) { Documents.setPath(i, path); }
     QString CurrentRow() const { return openFilesRow(CurrentSlot()); }
     void SetDocumentName(const QString &path);
     void MarkModified();
@@ -122,8 +129,11 @@ public:
     bool LoadDocument(const QString &path);
     bool WriteDocument(int slot);
     void OpenWithDialog();
-    void OpenSelectedFile(const QString &selectedFile);
-    void OpenSelectedFileInNewTab(const QString &selectedFile);
+    // Both return whether the file was loaded.
+    bool OpenSelectedFile(const QString &selectedFile);
+    bool OpenSelectedFileInNewTab(const QString &selectedFile);
+    // Makes path the file dialogs' file name.
+    void offerFileName(const QString &path);
     void SaveDocument();
     void SaveDocumentAs();
     void PrintDocument();
@@ -163,9 +173,11 @@ public:
     TFindDialog *FindDialog2;
     TReplaceDialog *ReplaceDialog1;
 
-    // ---- regions: the switches that F2 to F8 and the settings drive
-    enum class ToolbarState { None = 0, Small = 1, Large = 2, Both = 3 };
+    // ---- regions: they follow the view states, which F2 to F8 and the settings turn
+    using ToolbarState = ViewStates::Toolbar;
     ToolbarState toolbarState() const;
+    // The set... functions change the regions as their own controls do: the settings
+    // dialog's labels keep what they show.
     void setToolbarState(ToolbarState state);
     // Each switch returns its status text ("Tagipalkki päällä" and so on).
     QString ToolbarCycle();
@@ -184,6 +196,8 @@ public:
     void setEditorBackground(const QColor &colour);
     QColor editorBackground() const;
     QColor editorTextColour() const;
+    // The colours of the document's six parts.
+    void setRuleColours(const QList<TColor> &colours);
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
@@ -191,6 +205,8 @@ public:
     void alignSplitterButtons();
     void ResizeAddressField();
     void ShowPage(int index);
+    // The window caption: the product and the current tab's caption.
+    void showDocumentCaption();
 
     // ---- browsers
     struct Browser { QString name; QString program; };
@@ -199,6 +215,7 @@ public:
     int chosenBrowser() const { return m_chosenBrowser; }
     void chooseBrowser(int which);
     void setBrowserName(int which, const QString &name);
+    void setBrowserProgram(int which, const QString &program);
     void StartBrowser(const QString &path);
 
     // ---- insert commands and the RGB calculator
@@ -210,7 +227,7 @@ public:
     void pvmklo2Click();
     void Zentrellogo1Click();
     void RGBsekoitin1Click();
-    // The project window on or off, and its refresh.
+    // The project window's switch, and its refresh.
     void Projektipuu1Click();
     void Projektinpivitys1Click();
 
@@ -219,23 +236,30 @@ public:
     void ColorMemo1KeyUp(QKeyEvent *event);
 
     void RefreshPreviewPage();
-    // The settings dialog takes over F2 to F8 (it records their state for the settings).
-    void takeOverViewSwitches() { m_switchesTakenOver = true; }
 
 signals:
-    // F2 to F8 were pressed (the key number).
-    void viewSwitch(int functionKey);
     // A key went down in the editor, after the window's own handling (for the tag keys).
     void editorKeyDown(QKeyEvent *event, bool *handled);
+    // The editor shows another text: it was edited, or another tab became current.
+    void editorTextChanged();
+    void currentDocumentChanged();
     void settingsSaveRequested();
     void documentSaved(const QString &path);
+    // A document was opened: the preview before opening closes.
     void previewBeforeOpenCloseRequested();
     void generatedSiteOpened(const QString &indexPath);
-    void previewRequested(const QString &path);
+    // The preview page shows the current document's path; load says it is to be loaded.
+    void previewShown(const QString &path, bool load);
     void editorFontChanged(const QFont &font, const QColor &colour);
     void editorBackgroundChanged(const QColor &colour);
     void fileManagerResized();
-    void tagPanelResized();
+    // F9 and an opened generated site: the project window rescans the document.
+    void projectRefreshRequested();
+    void aboutBoxRequested();
+    void metaDialogRequested();
+    void mailDialogRequested();
+    void rgbCalculatorRequested();
+    void resized();
     void closed();
 
 protected:
@@ -256,6 +280,9 @@ private:
     void buildCentre();
     void buildStatusBar();
     void connectCommands();
+    void followViewStates();
+    void registerSettings(SettingsModel &settings);
+    void showFileManager(bool on);
     void connectInsertCommands();
     QAction *action(const char *name, const QString &caption, const char *icon = nullptr);
     void setHint(QAction *a, const QString &hint);
@@ -277,12 +304,17 @@ private:
     void quickHelpBackground();
     void quickHelpPrint();
 
-    AppWindows &m_windows;
+    AppServices &m_services;
+    ViewStates &m_views;
+    MainFormHost *m_host = nullptr;
     int m_currentTab = 0;
     bool m_switching = false;
     bool m_captionFollowsDocument = false;
-    bool m_switchesTakenOver = false;
+    bool m_newHtml = false;     // the new-document buttons make an HTML document
     int m_chosenBrowser = 1;
+    // The colours last applied to the editor, so that a system colour is written back by
+    // its identifier rather than by today's value.
+    std::optional<TColor> m_appliedBackground, m_appliedText;
     TextSearch m_search;
     std::unique_ptr<QPrinter> m_printer;
 };

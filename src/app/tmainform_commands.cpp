@@ -1,15 +1,10 @@
 // Wiring of the main window's commands; editing, search, status, keys and the regions.
 #include "app/tmainform.h"
 
-#include "host/appservices.h"
-#include "app/appwindows.h"
-#include "app/taboutbox.h"
-#include "base/textpositions.h"
 #include "app/tfinddialog.h"
+#include "base/textpositions.h"
 #include "controls/tsplitter.h"
 #include "editor/tcolormemo.h"
-#include "project/tprojekti.h"
-#include "settings/tasetukset.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,40 +91,23 @@ void TMainForm::connectCommands()
     browsers[1] = {QStringLiteral("Chromium"), QStringLiteral("/usr/bin/chromium")};
 
     // Help
-    connect(HelpAboutItem, &QAction::triggered, this, [this] {
-        if (m_windows.AboutBox)
-            m_windows.AboutBox->exec();
-    });
+    connect(HelpAboutItem, &QAction::triggered, this, &TMainForm::aboutBoxRequested);
 
     // View keys
     connect(N14, &QAction::triggered, this, [this] { ShowPage(0); });
     connect(N21, &QAction::triggered, this, [this] { ShowPage(1); });
     connect(N31, &QAction::triggered, this, [this] { ShowPage(2); });
-    connect(Tykalupalkinasetukset1, &QAction::triggered, this, [this] { emit viewSwitch(2); });
-    connect(Projektiikkuna1, &QAction::triggered, this, [this] { emit viewSwitch(3); });
+    connect(Tykalupalkinasetukset1, &QAction::triggered, this, &TMainForm::ToolbarCycle);
+    connect(Projektiikkuna1, &QAction::triggered, this, &TMainForm::ToggleTagBar);
     for (QAction *a : {Projektipuu1, ToolButton13, ToolButton32})
         connect(a, &QAction::triggered, this, &TMainForm::Projektipuu1Click);
     connect(Projektinpivitys1, &QAction::triggered, this, &TMainForm::Projektinpivitys1Click);
-    connect(Tiedostonhallinta1, &QAction::triggered, this, [this] { emit viewSwitch(4); });
-    connect(Tagipaneli1, &QAction::triggered, this, [this] { emit viewSwitch(5); });
-    connect(Tilapaneli1, &QAction::triggered, this, [this] { emit viewSwitch(6); });
-    connect(Fontinasetukset1, &QAction::triggered, this, [this] { emit viewSwitch(7); });
-    connect(Vri1, &QAction::triggered, this, [this] { emit viewSwitch(8); });
+    connect(Tiedostonhallinta1, &QAction::triggered, this, &TMainForm::ToggleFileManager);
+    connect(Tagipaneli1, &QAction::triggered, this, &TMainForm::ToggleTagPanel);
+    connect(Tilapaneli1, &QAction::triggered, this, &TMainForm::ToggleStatusBar);
+    connect(Fontinasetukset1, &QAction::triggered, this, &TMainForm::ChooseEditorFont);
+    connect(Vri1, &QAction::triggered, this, &TMainForm::ChooseEditorBackground);
     connectInsertCommands();
-    // Until the settings dialog takes the switches over, they act on this window alone.
-    connect(this, &TMainForm::viewSwitch, this, [this](int key) {
-        if (m_switchesTakenOver)
-            return;
-        switch (key) {
-        case 2: ToolbarCycle(); break;
-        case 3: ToggleTagBar(); break;
-        case 4: ToggleFileManager(); break;
-        case 5: ToggleTagPanel(); break;
-        case 6: ToggleStatusBar(); break;
-        case 7: ChooseEditorFont(); break;
-        case 8: ChooseEditorBackground(); break;
-        }
-    });
 
     // Tabs
     connect(TabSet1, &QTabBar::currentChanged, this, [this](int index) {
@@ -178,7 +156,6 @@ void TMainForm::connectCommands()
     connect(Pagecontrol2, &QTabWidget::currentChanged, this, [this](int) { RefreshPreviewPage(); });
     Splitter1->installEventFilter(this);
     Splitter2->installEventFilter(this);
-    PageControl1->installEventFilter(this);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         PopupMenu5->popup(mapToGlobal(p));
@@ -397,97 +374,106 @@ void TMainForm::ColorMemo1KeyUp(QKeyEvent *)
 
 // ---------------------------------------------------------------- regions
 
+void TMainForm::followViewStates()
+{
+    connect(&m_views, &ViewStates::toolbarChanged, this, [this](ViewStates::Toolbar state) {
+        Panel2->setVisible(state == ToolbarState::Large || state == ToolbarState::Both);
+        Panel8->setVisible(state == ToolbarState::Small || state == ToolbarState::Both);
+    });
+    connect(&m_views, &ViewStates::changed, this,
+            [this](ViewStates::Switch which, bool on, ViewStates::Origin origin) {
+                switch (which) {
+                case ViewStates::Switch::TagBar:
+                    Panel15->setVisible(on);
+                    break;
+                case ViewStates::Switch::FileManager:
+                    showFileManager(on);
+                    break;
+                case ViewStates::Switch::TagPanel:
+                    PageControl1->setVisible(on);
+                    // The splitter stays beside the centre panel either way; it follows the panel.
+                    Splitter3->setVisible(on);
+                    ResizeAddressField();
+                    break;
+                case ViewStates::Switch::StatusBar:
+                    StatusBar1->setVisible(on);
+                    break;
+                case ViewStates::Switch::ProjectWindow:
+                    // The tick shows the switch; the window's close box leaves it as it was.
+                    if (origin != ViewStates::Origin::Window)
+                        Projektipuu1->setChecked(on);
+                    break;
+                case ViewStates::Switch::PreviewOnOpen:
+                case ViewStates::Switch::StartScreen:
+                    break;
+                }
+            });
+}
+
 TMainForm::ToolbarState TMainForm::toolbarState() const
 {
-    bool large = !Panel2->isHidden(), small = !Panel8->isHidden();
-    if (large && small)
-        return ToolbarState::Both;
-    if (large)
-        return ToolbarState::Large;
-    if (small)
-        return ToolbarState::Small;
-    return ToolbarState::None;
+    return m_views.toolbar();
 }
 
 void TMainForm::setToolbarState(ToolbarState state)
 {
-    Panel2->setVisible(state == ToolbarState::Large || state == ToolbarState::Both);
-    Panel8->setVisible(state == ToolbarState::Small || state == ToolbarState::Both);
+    m_views.setToolbar(state, ViewStates::Origin::Window);
 }
 
 QString TMainForm::ToolbarCycle()
 {
-    switch (toolbarState()) {
-    case ToolbarState::Large:
-        setToolbarState(ToolbarState::None);
-        return QStringLiteral("ei työkalupalkkia");
-    case ToolbarState::None:
-        setToolbarState(ToolbarState::Small);
-        return QStringLiteral("Pieni työkalupalkki");
-    case ToolbarState::Small:
-        setToolbarState(ToolbarState::Large);
-        return QStringLiteral("Suuri työkalupalkki");
-    case ToolbarState::Both:
-        break;
-    }
-    return QString();
+    if (!m_views.cycleToolbar())
+        return QString();
+    return ViewStates::toolbarText(m_views.toolbar(), ViewStates::Origin::User);
 }
 
 void TMainForm::setTagBarVisible(bool on)
 {
-    Panel15->setVisible(on);
+    m_views.set(ViewStates::Switch::TagBar, on, ViewStates::Origin::Window);
 }
 
 QString TMainForm::ToggleTagBar()
 {
-    setTagBarVisible(Panel15->isHidden());
-    return Panel15->isHidden() ? QStringLiteral("Tagipalkki pois") : QStringLiteral("Tagipalkki päällä");
+    m_views.toggle(ViewStates::Switch::TagBar);
+    return ViewStates::text(ViewStates::Switch::TagBar, m_views.isOn(ViewStates::Switch::TagBar));
 }
 
 bool TMainForm::fileManagerVisible() const
 {
-    return !Panel1->isHidden();
+    return m_views.isOn(ViewStates::Switch::FileManager);
 }
 
 void TMainForm::setFileManagerVisible(bool on)
 {
-    if (on)
-        BitBtn2Click();
-    else
-        BitBtn1Click();
+    m_views.set(ViewStates::Switch::FileManager, on, ViewStates::Origin::Window);
 }
 
 QString TMainForm::ToggleFileManager()
 {
-    bool wasShown = fileManagerVisible();
-    setFileManagerVisible(!wasShown);
-    ResizeAddressField();
-    return wasShown ? QStringLiteral("Tiedostonhallinta pois") : QStringLiteral("Tiedostonhallinta päällä");
+    m_views.toggle(ViewStates::Switch::FileManager);
+    return ViewStates::text(ViewStates::Switch::FileManager, fileManagerVisible());
 }
 
 void TMainForm::setTagPanelVisible(bool on)
 {
-    PageControl1->setVisible(on);
-    // The splitter stays beside the centre panel either way; it follows the panel.
-    Splitter3->setVisible(on);
-    ResizeAddressField();
+    m_views.set(ViewStates::Switch::TagPanel, on, ViewStates::Origin::Window);
 }
 
 QString TMainForm::ToggleTagPanel()
 {
-    setTagPanelVisible(PageControl1->isHidden());
-    return PageControl1->isHidden() ? QStringLiteral("Tagipaneli pois") : QStringLiteral("Tagipaneli päällä");
+    m_views.toggle(ViewStates::Switch::TagPanel);
+    return ViewStates::text(ViewStates::Switch::TagPanel, m_views.isOn(ViewStates::Switch::TagPanel));
 }
 
 void TMainForm::setStatusBarVisible(bool on)
 {
-    StatusBar1->setVisible(on);
+    m_views.set(ViewStates::Switch::StatusBar, on, ViewStates::Origin::Window);
 }
 
 QString TMainForm::ToggleStatusBar()
 {
-    setStatusBarVisible(StatusBar1->isHidden());
-    return StatusBar1->isHidden() ? QStringLiteral("Tilapaneli pois") : QStringLiteral("Tilapaneli päällä");
+    m_views.toggle(ViewStates::Switch::StatusBar);
+    return ViewStates::text(ViewStates::Switch::StatusBar, m_views.isOn(ViewStates::Switch::StatusBar));
 }
 
 QColor TMainForm::editorBackground() const
@@ -537,18 +523,25 @@ void TMainForm::ChooseEditorBackground()
 
 void TMainForm::BitBtn1Click()
 {
-    Panel1->hide();
-    BitBtn1->hide();
-    BitBtn2->show();
-    alignSplitterButtons();
-    ResizeAddressField();
+    setFileManagerVisible(false);
 }
 
 void TMainForm::BitBtn2Click()
 {
-    BitBtn1->show();
-    Panel1->show();
-    BitBtn2->hide();
+    setFileManagerVisible(true);
+}
+
+void TMainForm::showFileManager(bool on)
+{
+    if (on) {
+        BitBtn1->show();
+        Panel1->show();
+        BitBtn2->hide();
+    } else {
+        Panel1->hide();
+        BitBtn1->hide();
+        BitBtn2->show();
+    }
     alignSplitterButtons();
     ResizeAddressField();
 }
@@ -584,7 +577,7 @@ void TMainForm::alignSplitterButtons()
 void TMainForm::ResizeAddressField()
 {
     // The address row lives in a layout, so it always fills its panel; nothing to move.
-    Edit1->updateGeometry();
+    Panel9->updateGeometry();
 }
 
 void TMainForm::ShowPage(int index)
@@ -597,11 +590,8 @@ void TMainForm::RefreshPreviewPage()
     const QString p = CurrentRow();
     bool titled = !p.isEmpty() && p != DocumentTable::Untitled;
     PreviewStack->setCurrentIndex(titled ? 0 : 1);
-    if (Pagecontrol2->currentIndex() != 0) {
-        Edit1->setText(p);
-        if (titled && Pagecontrol2->currentIndex() == 1)
-            emit previewRequested(p);
-    }
+    if (Pagecontrol2->currentIndex() != 0)
+        emit previewShown(p, titled && Pagecontrol2->currentIndex() == 1);
     bool editing = Pagecontrol2->currentIndex() == 0;
     for (QWidget *bar : {static_cast<QWidget *>(ToolBar1), static_cast<QWidget *>(ToolBar2), Panel15})
         bar->setEnabled(editing);
@@ -609,12 +599,8 @@ void TMainForm::RefreshPreviewPage()
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize) {
-        if (watched == Splitter1 || watched == Splitter2)
-            alignSplitterButtons();
-        else if (watched == PageControl1)
-            emit tagPanelResized();
-    }
+    if (event->type() == QEvent::Resize && (watched == Splitter1 || watched == Splitter2))
+        alignSplitterButtons();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -622,10 +608,7 @@ void TMainForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     ResizeAddressField();
-    if (QWidget *w = m_windows.window(15))
-        w->hide();
-    if (QWidget *w = m_windows.window(16))
-        w->hide();
+    emit resized();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -671,25 +654,12 @@ void TMainForm::quickHelpPrint()
 
 void TMainForm::Projektipuu1Click()
 {
-    TProjekti *project = m_windows.Projekti;
-    if (!project)
-        return;
-    const bool on = !project->isVisible();
-    if (on) {
-        project->setStayOnTop(true);
-        project->show();
-        project->SpeedButton1->click();
-    } else {
-        project->hide();
-        project->setStayOnTop(false);
-    }
-    Projektipuu1->setChecked(on);
-    if (m_windows.Asetukset)
-        m_windows.Asetukset->setProjectLabel(on);
+    m_views.toggle(ViewStates::Switch::ProjectWindow);
+    // The action ticks itself when triggered; the tick shows the switch.
+    Projektipuu1->setChecked(m_views.isOn(ViewStates::Switch::ProjectWindow));
 }
 
 void TMainForm::Projektinpivitys1Click()
 {
-    if (m_windows.Projekti)
-        m_windows.Projekti->SpeedButton1->click();
+    emit projectRefreshRequested();
 }

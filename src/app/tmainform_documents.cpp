@@ -1,13 +1,11 @@
 // The document tabs and the file commands of the main window.
 #include "app/tmainform.h"
 
-#include "host/appservices.h"
-#include "app/appwindows.h"
 #include "base/documentfile.h"
 #include "base/textpositions.h"
 #include "controls/resources.h"
 #include "editor/tcolormemo.h"
-#include "project/tprojekti.h"
+#include "host/appservices.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -44,18 +42,6 @@ int TMainForm::tabCount() const
     return TabSet1->count();
 }
 
-QString TMainForm::openFilesRow(int i) const
-{
-    QListWidgetItem *item = m_windows.Projekti ? m_windows.Projekti->ListBox4->item(i) : nullptr;
-    return item ? item->text() : QString();
-}
-
-void TMainForm::setOpenFilesRow(int i, const QString &path)
-{
-    if (QListWidgetItem *item = m_windows.Projekti ? m_windows.Projekti->ListBox4->item(i) : nullptr)
-        item->setText(path);
-}
-
 void TMainForm::SetDocumentName(const QString &path)
 {
     int slot = CurrentSlot();
@@ -71,8 +57,12 @@ void TMainForm::MarkModified()
 
 void TMainForm::updateWindowCaption()
 {
-    if (!m_captionFollowsDocument)
-        return;
+    if (m_captionFollowsDocument)
+        showDocumentCaption();
+}
+
+void TMainForm::showDocumentCaption()
+{
     setWindowTitle(QStringLiteral("Zentrel light - ") + TabSet1->tabText(CurrentSlot()));
 }
 
@@ -93,10 +83,7 @@ void TMainForm::EditorChanged()
     ToolButton23->setEnabled(true);
     // A changed document can always be saved from the keyboard too.
     FileSaveItem->setEnabled(true);
-    // The entity and colour pickers close when the text changes.
-    for (int picker : {15, 16})
-        if (QWidget *w = m_windows.window(picker))
-            w->hide();
+    emit editorTextChanged();
     ColorMemo1->viewport()->setCursor(Qt::IBeamCursor);
     m_captionFollowsDocument = true;
     updateWindowCaption();
@@ -115,8 +102,7 @@ void TMainForm::leaveTab(int index)
 void TMainForm::enterTab(int index)
 {
     m_currentTab = index;
-    if (m_windows.Projekti)
-        m_windows.Projekti->ListBox4->setCurrentRow(index);
+    emit currentDocumentChanged();
     updateCloseCaption();
     DocumentSlot &slot = Documents[index];
     if (!slot.Lines)
@@ -276,8 +262,6 @@ bool TMainForm::NewDocument()
     TabSet1->addTab(DocumentTable::Untitled);
     setCurrentTab(index);
     setOpenFilesRow(index, DocumentTable::Untitled);
-    if (m_windows.Projekti)
-        m_windows.Projekti->ListBox4->setCurrentRow(index);
     ColorMemo1->clear();
     return true;
 }
@@ -375,46 +359,52 @@ void TMainForm::OpenWithDialog()
     }
 }
 
-void TMainForm::OpenSelectedFile(const QString &selectedFile)
+bool TMainForm::OpenSelectedFile(const QString &selectedFile)
 {
     Pagecontrol2->setCurrentIndex(0);
     if (selectedFile.isEmpty())
-        return;
+        return false;
     if (!confirmOpenOverModified())
-        return;
+        return false;
     if (!LoadDocument(selectedFile))
-        return;
+        return false;
     emit previewBeforeOpenCloseRequested();
     RefreshFileMenu();
     setOpenFilesRow(CurrentSlot(), selectedFile);
     OpenDialog.fileName = SaveDialog.fileName = selectedFile;
+    return true;
 }
 
-void TMainForm::OpenSelectedFileInNewTab(const QString &selectedFile)
+bool TMainForm::OpenSelectedFileInNewTab(const QString &selectedFile)
 {
     Pagecontrol2->setCurrentIndex(0);
     if (selectedFile.isEmpty())
-        return;
+        return false;
     if (tabCount() >= DocumentTable::Size) {
         prompts().message(this,
                           QStringLiteral("Avoinna on jo %1 dokumenttia. Sulje jokin niistä ennen "
                                          "uuden avaamista.").arg(DocumentTable::Size),
                           QStringLiteral("Zentrel light"), Prompts::Icon::Information, Prompts::Ok);
-        return;
+        return false;
     }
     NewDocument();
     if (!LoadDocument(selectedFile)) {
         // Nothing to keep in the new tab: take it away again.
         removeLastTab();
-        return;
+        return false;
     }
     ToolButton4->setEnabled(true);
     ToolButton23->setEnabled(true);
     emit previewBeforeOpenCloseRequested();
     setOpenFilesRow(CurrentSlot(), selectedFile);
     OpenDialog.fileName = SaveDialog.fileName = selectedFile;
-    if (m_windows.Projekti)
-        m_windows.Projekti->ListBox4->setCurrentRow(CurrentSlot());
+    return true;
+}
+
+void TMainForm::offerFileName(const QString &path)
+{
+    OpenDialog.fileName = SaveDialog.fileName = path;
+    RefreshFileMenu();
 }
 
 void TMainForm::SaveDocument()
@@ -532,8 +522,7 @@ void TMainForm::OpenGeneratedSite(const QString &folder)
     emit previewBeforeOpenCloseRequested();
     setOpenFilesRow(CurrentSlot(), index);
     OpenDialog.fileName = SaveDialog.fileName = index;
-    if (m_windows.Projekti)
-        m_windows.Projekti->SpeedButton1->click();
+    emit projectRefreshRequested();
     emit generatedSiteOpened(index);
 }
 
@@ -553,7 +542,7 @@ void TMainForm::RefreshFileMenu()
 
 void TMainForm::newButtonPressed()
 {
-    if (ToolButton20->property("imageIndex").toInt() == 16)
+    if (m_newHtml)
         NewHtmlDocument();
     else
         NewDocument();
@@ -561,6 +550,8 @@ void TMainForm::newButtonPressed()
 
 void TMainForm::setNewKind(bool html)
 {
+    m_newHtml = html;
+    // The image numbers of the buttons, shown for the record only.
     ToolButton1->setProperty("imageIndex", html ? 18 : 0);
     ToolButton20->setProperty("imageIndex", html ? 16 : 0);
     QIcon i = appIcon(html ? "newhtml" : "new");
@@ -592,6 +583,12 @@ void TMainForm::setBrowserName(int which, const QString &name)
     (which == 1 ? InternetExplorer1 : NetscapeNavigator1)->setText(name);
 }
 
+void TMainForm::setBrowserProgram(int which, const QString &program)
+{
+    if (which >= 1 && which <= 2)
+        browsers[which - 1].program = program;
+}
+
 void TMainForm::StartBrowser(const QString &path)
 {
     if (m_chosenBrowser < 1 || m_chosenBrowser > 2 || path.isEmpty())
@@ -600,5 +597,5 @@ void TMainForm::StartBrowser(const QString &path)
     if (program.isEmpty())
         return;
     // The path is one argument, even with spaces; nothing goes through a shell.
-    m_windows.services.launcher.startDetached(program, {path});
+    m_services.launcher.startDetached(program, {path});
 }

@@ -1,13 +1,10 @@
 // The insert commands of the main window: meta information, e-mail link, date and time,
-// the logo link, and the RGB calculator.
+// the logo link, and the RGB calculator. The dialogs are other windows; the composition
+// opens them on this window's requests.
 #include "app/tmainform.h"
 
 #include "host/appservices.h"
-#include "app/appwindows.h"
 #include "tags/inserttexts.h"
-#include "tags/thakutiedot.h"
-#include "tags/tposti.h"
-#include "tags/trgblaskuri.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,19 +25,17 @@ void TMainForm::connectInsertCommands()
 
 void TMainForm::Lishakutiedot1Click()
 {
-    if (m_windows.Hakutiedot)
-        m_windows.Hakutiedot->exec();
+    emit metaDialogRequested();
 }
 
 void TMainForm::Shkposti1Click()
 {
-    if (m_windows.Posti)
-        m_windows.Posti->exec();
+    emit mailDialogRequested();
 }
 
 void TMainForm::PvmKlo1Click()
 {
-    const QDateTime now = m_windows.services.now();
+    const QDateTime now = m_services.now();
     klo1->setText(QStringLiteral("Klo: ") + InsertTexts::time(now));
     pvm1->setText(QStringLiteral("Pvm: ") + InsertTexts::date(now));
     pvmklo2->setText(QStringLiteral("Pvm/klo: ") + InsertTexts::dateTime(now));
@@ -48,17 +43,17 @@ void TMainForm::PvmKlo1Click()
 
 void TMainForm::klo1Click()
 {
-    editor().setSelText(InsertTexts::time(m_windows.services.now()));
+    editor().setSelText(InsertTexts::time(m_services.now()));
 }
 
 void TMainForm::pvm1Click()
 {
-    editor().setSelText(InsertTexts::date(m_windows.services.now()));
+    editor().setSelText(InsertTexts::date(m_services.now()));
 }
 
 void TMainForm::pvmklo2Click()
 {
-    editor().setSelText(InsertTexts::dateTime(m_windows.services.now()));
+    editor().setSelText(InsertTexts::dateTime(m_services.now()));
 }
 
 void TMainForm::Zentrellogo1Click()
@@ -68,9 +63,5 @@ void TMainForm::Zentrellogo1Click()
 
 void TMainForm::RGBsekoitin1Click()
 {
-    TRGBlaskuri *calculator = m_windows.RGBlaskuri;
-    if (!calculator)
-        return;
-    calculator->ResetColour();
-    calculator->exec();
+    emit rgbCalculatorRequested();
 }

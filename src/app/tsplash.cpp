@@ -1,14 +1,16 @@
 #include "app/tsplash.h"
 
-#include "app/appwindows.h"
-#include "app/artwork.h"
+#include "controls/artwork.h"
+#include "settings/settingslines.h"
+#include "settings/settingsmodel.h"
+#include "settings/viewstates.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
-TSplash::TSplash(AppWindows &)
+TSplash::TSplash(SettingsModel &settings, ViewStates &views)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TSplash"));
@@ -27,6 +29,28 @@ TSplash::TSplash(AppWindows &)
     centreOnScreen();
     show();
     m_timer->start();
+
+    const int line = SettingsLines::StartScreenShown;
+    settings.registerLines(
+        SettingsModel::Step::StartScreen,
+        [this, &views, line](SettingsReader &lines) {
+            const QString start = lines.line(line);
+            if (start == QLatin1String("1")) {
+                centreOnScreen();
+                show();
+                views.set(ViewStates::Switch::StartScreen, true, ViewStates::Origin::Settings);
+            } else if (start == QLatin1String("0")) {
+                close();
+                views.set(ViewStates::Switch::StartScreen, false, ViewStates::Origin::Settings);
+            }
+        },
+        [&views, line](SettingsFile &file) {
+            // Written only once the line held a valid state (or the switch changed it).
+            if (views.isKnown(ViewStates::Switch::StartScreen))
+                file.setLine(line, views.isOn(ViewStates::Switch::StartScreen)
+                                       ? QStringLiteral("1")
+                                       : QStringLiteral("0"));
+        });
 }
 
 bool TSplash::timerRunning() const

@@ -1,15 +1,17 @@
 #pragma once
 #include <QWidget>
 
-class AppWindows;
 class QTimer;
+class SettingsModel;
+class ViewStates;
 
-// The start screen: shown at once, topmost and frameless, closed by the settings.
+// The start screen: shown at once, topmost and frameless, closed by the settings. Line 35
+// of the settings says whether it shows at the next start.
 class TSplash : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TSplash(AppWindows &windows);
+    TSplash(SettingsModel &settings, ViewStates &views);
     // The short animation timer; the screen is closed only when it has stopped.
     bool timerRunning() const;
     void centreOnScreen();

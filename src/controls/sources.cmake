@@ -4,4 +4,6 @@ target_sources(zentrel_core PRIVATE
 )
 target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tenhpanel.h ${CMAKE_CURRENT_LIST_DIR}/tenhpanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tsplitter.h ${CMAKE_CURRENT_LIST_DIR}/tsplitter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/artwork.h ${CMAKE_CURRENT_LIST_DIR}/artwork.cpp
 )

@@ -1,6 +1,6 @@
 #include "controls/tenhpanel.h"
 
-#include "app/artwork.h"
+#include "controls/artwork.h"
 
 #include <QHBoxLayout>
 #include <QImageReader>

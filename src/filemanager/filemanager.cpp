@@ -1,9 +1,5 @@
 #include "filemanager/filemanager.h"
 
-#include "host/appservices.h"
-#include "app/appwindows.h"
-#include "host/prompts.h"
-#include "app/tmainform.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "filemanager/drivelist.h"
@@ -12,8 +8,10 @@
 #include "filemanager/filetypes.h"
 #include "filemanager/folderpath.h"
 #include "filemanager/folderwatcher.h"
+#include "host/host.h"
+#include "host/prompts.h"
 #include "settings/settingslines.h"
-#include "settings/tasetukset.h"
+#include "settings/settingsmodel.h"
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -62,8 +60,8 @@ constexpr int TreeDelayMs = 100;
 
 } // namespace
 
-FileManager::FileManager(AppWindows &windows)
-    : QObject(windows.MainForm), m_windows(windows), m_main(windows.MainForm),
+FileManager::FileManager(Host &host, Prompts &prompts, SettingsModel &settings)
+    : QObject(host.window()), m_host(host), m_prompts(prompts), m_settings(settings),
       m_watcher(new FolderWatcher(this)), m_treeDelay(new QTimer(this))
 {
     setObjectName(QStringLiteral("FileManager"));
@@ -84,10 +82,9 @@ FileManager::FileManager(AppWindows &windows)
     setExplorerMode(false);
     setFolder(QDir::homePath());
 
-    if (TAsetukset *settings = m_windows.Asetukset) {
-        connect(settings, &TAsetukset::applied, this, &FileManager::applySettings);
-        connect(settings, &TAsetukset::gathering, this, &FileManager::gatherSettings);
-    }
+    settings.registerLines(
+        SettingsModel::Step::FileManagerFolder, [this](SettingsReader &) { applySettings(); },
+        [this](SettingsFile &) { gatherSettings(); });
 }
 
 FileManager::~FileManager()
@@ -97,14 +94,14 @@ FileManager::~FileManager()
 
 QWidget *FileManager::mainWidget() const
 {
-    return m_main;
+    return m_host.window();
 }
 
 // ---------------------------------------------------------------- building
 
 void FileManager::buildFolderPart()
 {
-    QWidget *panel3 = m_main->Panel3;
+    QWidget *panel3 = m_host.region(Host::Region::FileManagerFolders);
     auto *v = qobject_cast<QVBoxLayout *>(panel3->layout());
     v->setSpacing(1);
 
@@ -144,7 +141,7 @@ void FileManager::buildFolderPart()
 
 void FileManager::buildFilePart()
 {
-    QWidget *panel4 = m_main->Panel4;
+    QWidget *panel4 = m_host.region(Host::Region::FileManagerFiles);
     auto *v = qobject_cast<QVBoxLayout *>(panel4->layout());
     v->setSpacing(1);
 
@@ -239,7 +236,7 @@ void FileManager::buildFilePart()
 
 void FileManager::buildMenus()
 {
-    PopupMenu14 = named(new QMenu(m_main), "PopupMenu14");
+    PopupMenu14 = named(new QMenu(mainWidget()), "PopupMenu14");
     auto *views = new QActionGroup(this);
     auto viewItem = [&](const char *name, const QString &caption, View view) {
         auto *a = named(new QAction(caption, PopupMenu14), name);
@@ -255,7 +252,7 @@ void FileManager::buildMenus()
     Tiedot1 = viewItem("Tiedot1", QStringLiteral("&Tiedot"), View::Details);
     ToolButton69->setMenu(PopupMenu14);
 
-    PopupMenu1 = named(new QMenu(m_main), "PopupMenu1");
+    PopupMenu1 = named(new QMenu(mainWidget()), "PopupMenu1");
     auto item = [this](QMenu *menu, const char *name, const QString &caption, const char *icon,
                        void (FileManager::*handler)()) {
         auto *a = named(new QAction(caption, menu), name);
@@ -287,7 +284,7 @@ void FileManager::buildMenus()
             a->setEnabled(file);
     });
 
-    FolderMenu = named(new QMenu(m_main), "FolderMenu");
+    FolderMenu = named(new QMenu(mainWidget()), "FolderMenu");
     Uusikansio2 = item(FolderMenu, "Uusikansio2", QStringLiteral("Uusi &kansio..."), "newfolder",
                        &FileManager::CreateFolder);
     Nimeauudelleen2 = named(new QAction(QStringLiteral("&Nimeä uudelleen"), FolderMenu), "Nimeauudelleen2");

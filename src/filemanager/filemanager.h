@@ -7,7 +7,8 @@
 #include <QFileIconProvider>
 #include <QObject>
 
-class AppWindows;
+class Host;
+class Prompts;
 class FileListModel;
 class FileListProxy;
 class FolderWatcher;
@@ -23,13 +24,14 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QTreeView;
-class TMainForm;
+class SettingsModel;
 
 class FileManager : public QObject
 {
     Q_OBJECT
 public:
-    explicit FileManager(AppWindows &windows);
+    // Fills the host's two file manager regions and owns lines 55 and 56 of the settings.
+    FileManager(Host &host, Prompts &prompts, SettingsModel &settings);
     ~FileManager() override;
 
     // ---- controls (inside the main window's Panel3 and Panel4)
@@ -93,6 +95,15 @@ public:
 
 signals:
     void folderChanged(const QString &folder);
+    // Return or a double click in the list (file empty when nothing is selected): the file
+    // goes through the preview before opening.
+    void fileChosen(const QString &file);
+    // "Avaa Zentrelin selaimessa": the file in the preview page.
+    void showInPreviewRequested(const QString &file);
+    // "Avaa selaimessa": the file in the chosen external browser.
+    void browserRequested(const QString &file);
+    // The folder tree's menu in the simple mode is the main window's view menu.
+    void viewMenuRequested(const QPoint &globalPos);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -118,8 +129,9 @@ private:
     void gatherSettings();
     QWidget *mainWidget() const;
 
-    AppWindows &m_windows;
-    TMainForm *m_main;
+    Host &m_host;
+    Prompts &m_prompts;
+    SettingsModel &m_settings;
     QFileIconProvider m_icons;
     QFileSystemModel *m_treeModel = nullptr;
     FileListModel *m_listModel = nullptr;

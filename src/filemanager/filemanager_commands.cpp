@@ -1,18 +1,14 @@
 // The file manager's commands: buttons, the list's menu and keys, and the settings.
 #include "filemanager/filemanager.h"
 
-#include "host/appservices.h"
-#include "app/appwindows.h"
-#include "host/prompts.h"
-#include "app/tmainform.h"
 #include "filemanager/filelistmodel.h"
 #include "filemanager/filelistproxy.h"
 #include "filemanager/folderpath.h"
 #include "filemanager/folderwatcher.h"
-#include "preview/previewpage.h"
-#include "preview/tesikatselu1.h"
+#include "host/host.h"
+#include "host/prompts.h"
 #include "settings/settingslines.h"
-#include "settings/tasetukset.h"
+#include "settings/settingsmodel.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -82,7 +78,7 @@ void FileManager::SpeedButton21Click()
 void FileManager::CreateFolder()
 {
     QString name = QStringLiteral("Uusi kansio");
-    if (!m_windows.services.prompts.input(mainWidget(), QStringLiteral("Uusi kansio"),
+    if (!m_prompts.input(mainWidget(), QStringLiteral("Uusi kansio"),
                                           QStringLiteral("Kansion nimi:"), name))
         return;
     name = name.trimmed();
@@ -90,7 +86,7 @@ void FileManager::CreateFolder()
     // No watching while the folder is made; our own change needs no report.
     m_watcher->stop();
     if (!FolderPath::isValidName(name) || !QDir().mkdir(base + name)) {
-        m_windows.services.prompts.error(mainWidget(), QStringLiteral("Kansiota ei voi luoda."));
+        m_prompts.error(mainWidget(), QStringLiteral("Kansiota ei voi luoda."));
         m_watcher->watch(m_folder);
         return;
     }
@@ -144,37 +140,32 @@ QStringList FileManager::listedFiles() const
 
 void FileManager::Avaa1Click()
 {
-    m_main->OpenSelectedFile(SelectedFile());
+    m_host.openFile(SelectedFile(), false);
 }
 
 void FileManager::Avaauudellasivulla1Click()
 {
-    m_main->OpenSelectedFileInNewTab(SelectedFile());
+    m_host.openFile(SelectedFile(), true);
 }
 
 void FileManager::Avaasivulla1Click()
 {
     const QString file = SelectedFile();
-    if (!file.isEmpty() && m_windows.previewPage)
-        m_windows.previewPage->ShowFileInBrowser(file);
+    if (!file.isEmpty())
+        emit showInPreviewRequested(file);
 }
 
 void FileManager::Avaaselaimessa1Click()
 {
     const QString file = SelectedFile();
     if (!file.isEmpty())
-        m_main->StartBrowser(file);
+        emit browserRequested(file);
 }
 
 void FileManager::OpenFromList()
 {
-    const QString file = SelectedFile();
     // Opens the file at once, or first shows it when preview before opening is on.
-    if (!file.isEmpty() && m_windows.Esikatselu1)
-        m_windows.Esikatselu1->ShowPreviewBeforeOpen(file);
-    m_main->RefreshPreviewPage();
-    m_main->setWindowTitle(QStringLiteral("Zentrel light - ")
-                           + m_main->TabSet1->tabText(m_main->CurrentSlot()));
+    emit fileChosen(SelectedFile());
 }
 
 // ---------------------------------------------------------------- menus and keys
@@ -191,11 +182,15 @@ void FileManager::showListMenu(QWidget *view, const QPoint &pos)
 
 void FileManager::showTreeMenu(const QPoint &pos)
 {
-    QMenu *menu = m_explorer ? FolderMenu : m_main->PopupMenu5;
+    const QPoint global = Tree->viewport()->mapToGlobal(pos);
+    if (!m_explorer) {
+        emit viewMenuRequested(global);
+        return;
+    }
     const QModelIndex at = Tree->indexAt(pos);
-    if (m_explorer && at.isValid())
+    if (at.isValid())
         Tree->setCurrentIndex(at);
-    menu->popup(Tree->viewport()->mapToGlobal(pos));
+    FolderMenu->popup(global);
 }
 
 bool FileManager::eventFilter(QObject *watched, QEvent *event)
@@ -218,10 +213,11 @@ bool FileManager::eventFilter(QObject *watched, QEvent *event)
 
 void FileManager::applySettings()
 {
-    SettingsFile &settings = m_windows.Asetukset->workingCopy();
+    // A filter line without a number is told and leaves the panel as it is.
+    SettingsFile &settings = m_settings.file();
     const std::optional<int> index = settings.number(SettingsLines::FileManagerFilter);
     if (!index) {
-        m_windows.services.prompts.error(
+        m_prompts.error(
             mainWidget(), settings.invalidNumberMessage(SettingsLines::FileManagerFilter));
         return;
     }
@@ -231,7 +227,7 @@ void FileManager::applySettings()
 
 void FileManager::gatherSettings()
 {
-    SettingsFile &settings = m_windows.Asetukset->workingCopy();
+    SettingsFile &settings = m_settings.file();
     settings.setLine(SettingsLines::FileManagerFolder, m_folder);
     settings.setNumber(SettingsLines::FileManagerFilter, filterIndex());
 }

@@ -56,6 +56,8 @@ public:
 
     // ---- the main window's parts
     virtual void showPage(Page page) = 0;
+    // The preview page with its preview panel, also for a document that has no file yet.
+    virtual void showPreviewPanel() = 0;
     virtual Page currentPage() const = 0;
     virtual QWidget *region(Region region) = 0;
     // Text for the status bar's first panel.

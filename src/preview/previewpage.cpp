@@ -1,59 +1,61 @@
 #include "preview/previewpage.h"
 
-#include "app/appwindows.h"
-#include "app/tmainform.h"
 #include "controls/named.h"
 #include "controls/resources.h"
+#include "host/host.h"
 #include "preview/embeddedbrowser.h"
 #include "preview/webaddresses.h"
-#include "project/tprojekti.h"
+#include "settings/viewstates.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
-#include <QStackedWidget>
 #include <QStatusTipEvent>
-#include <QTabWidget>
 #include <QToolButton>
 
-PreviewPage::PreviewPage(AppWindows &windows)
-    : QObject(windows.MainForm)
-    , m_windows(windows)
-    , m_main(windows.MainForm)
+PreviewPage::PreviewPage(Host &host, ViewStates &views)
+    : QObject(host.window())
+    , m_host(host)
+    , m_views(views)
 {
     setObjectName(QStringLiteral("PreviewPage"));
-    buildButtonRow();
+    QWidget *panel = host.region(Host::Region::PreviewPanel);
 
-    // The browser panel: the button row goes above the address row, the browser into the
-    // room left for it below the separator.
-    auto *panel = qobject_cast<QVBoxLayout *>(m_main->Panel9->layout());
-    if (panel->count() > 0 && panel->itemAt(panel->count() - 1)->spacerItem())
-        delete panel->takeAt(panel->count() - 1);
-    panel->insertWidget(0, ButtonRow);
-    BrowserPlace = named(new BrowserHost(m_main->Panel9), "BrowserPlace");
-    panel->addWidget(BrowserPlace, 1);
+    // The button row, the address row, a separator and the browser below it.
+    auto *addressRow = new QHBoxLayout;
+    addressRow->addWidget(new QLabel(QStringLiteral("Osoite:"), panel));
+    Edit1 = named(new QLineEdit(panel), "Edit1");
+    addressRow->addWidget(Edit1, 1);
+    auto *line = new QFrame(panel);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    buildButtonRow();
+    BrowserPlace = named(new BrowserHost(panel), "BrowserPlace");
+    auto *column = qobject_cast<QVBoxLayout *>(panel->layout());
+    column->addWidget(ButtonRow);
+    column->addLayout(addressRow);
+    column->addWidget(line);
+    column->addWidget(BrowserPlace, 1);
     connect(BrowserPlace, &BrowserHost::browserCreated, this, [this](EmbeddedBrowser *b) {
         connect(b, &EmbeddedBrowser::historyChanged, this, &PreviewPage::refreshHistoryButtons);
         refreshHistoryButtons();
     });
 
-    connect(m_main->Edit1, &QLineEdit::returnPressed, this, &PreviewPage::Edit1KeyPress);
-    connect(m_main, &TMainForm::previewRequested, this, [this](const QString &path) {
-        if (!m_ownLoad)
-            load(path);
-    });
-    connect(m_main, &TMainForm::generatedSiteOpened, this, &PreviewPage::ShowFileInBrowser);
+    connect(Edit1, &QLineEdit::returnPressed, this, &PreviewPage::Edit1KeyPress);
+}
 
-    connect(m_main->Onlineohje1, &QAction::triggered, this, [this] { ShowWebPage(WebAddresses::help()); });
-    connect(m_main->Onlineohje2, &QAction::triggered, this, [this] { ShowWebPage(WebAddresses::help()); });
-    connect(m_main->Linkit1, &QAction::triggered, this, [this] { ShowWebPage(WebAddresses::links()); });
-    connect(m_main->Kotisivu1, &QAction::triggered, this, [this] { ShowWebPage(WebAddresses::home()); });
+void PreviewPage::showDocumentAddress(const QString &path, bool loadIt)
+{
+    Edit1->setText(path);
+    if (loadIt && !m_ownLoad)
+        load(path);
 }
 
 void PreviewPage::buildButtonRow()
 {
-    ButtonRow = named(new QWidget(m_main->Panel9), "PreviewButtons");
+    ButtonRow = named(new QWidget(m_host.region(Host::Region::PreviewPanel)), "PreviewButtons");
     auto *row = new QHBoxLayout(ButtonRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
@@ -108,33 +110,25 @@ void PreviewPage::load(const QString &address)
 
 void PreviewPage::LoadAddress(const QString &address)
 {
-    m_main->Edit1->setText(address);
+    Edit1->setText(address);
     load(address);
 }
 
 void PreviewPage::showBrowserPanel()
 {
     m_ownLoad = true;
-    m_main->ShowPage(1);
+    m_host.showPreviewPanel();
     m_ownLoad = false;
-    m_main->PreviewStack->setCurrentWidget(m_main->Panel9);
 }
 
 void PreviewPage::ShowWebPage(const QString &address)
 {
     showBrowserPanel();
-    if (m_main->fileManagerVisible())
-        m_main->Tiedostonhallinta1->trigger();
-    if (!m_main->PageControl1->isHidden())
-        m_main->Tagipaneli1->trigger();
-    if (TProjekti *project = m_windows.Projekti; project && project->isVisible()) {
-        // The menu command keeps its tick and the settings label in step; before that
-        // command is available the window is simply hidden.
-        if (m_main->Projektipuu1->isEnabled())
-            m_main->Projektipuu1->trigger();
-        else
-            project->hide();
-    }
+    // Turned off as their own switches do, so the settings record them as off.
+    for (ViewStates::Switch room : {ViewStates::Switch::FileManager, ViewStates::Switch::TagPanel,
+                                    ViewStates::Switch::ProjectWindow})
+        if (m_views.isOn(room))
+            m_views.set(room, false);
     LoadAddress(address);
 }
 
@@ -160,15 +154,15 @@ void PreviewPage::SpeedButton2Click()
 
 void PreviewPage::SpeedButton17Click()
 {
-    if (m_main->Edit1->text().isEmpty())
+    if (Edit1->text().isEmpty())
         return;
     const QUrl shown = hasBrowser() ? WebBrowser1()->url() : QUrl();
     if (shown.isEmpty()) {
         // Nothing loaded yet: the field's address is what there is to show.
-        load(m_main->Edit1->text());
+        load(Edit1->text());
         return;
     }
-    m_main->Edit1->setText(WebAddresses::toText(shown));
+    Edit1->setText(WebAddresses::toText(shown));
     WebBrowser1()->reload();
 }
 
@@ -184,8 +178,8 @@ void PreviewPage::SpeedButton4Click()
 
 void PreviewPage::Edit1KeyPress()
 {
-    load(m_main->Edit1->text());
-    m_main->Edit1->selectAll();
+    load(Edit1->text());
+    Edit1->selectAll();
 }
 
 void PreviewPage::refreshHistoryButtons()
@@ -197,9 +191,10 @@ void PreviewPage::refreshHistoryButtons()
 
 void PreviewPage::updateReloadHint(bool announce)
 {
-    const QString hint = QStringLiteral("Päivitä sivu: ") + m_main->Edit1->text();
-    if (SpeedButton17->toolTip() == hint && !announce)
+    const QString hint = QStringLiteral("Päivitä sivu: ") + Edit1->text();
+    if (m_reloadHint == hint && !announce)
         return;
+    m_reloadHint = hint;
     SpeedButton17->setToolTip(hint);
     SpeedButton17->setStatusTip(hint);
     QStatusTipEvent tip(hint);

@@ -1,22 +1,24 @@
 #pragma once
 // The main window's preview page: the button row, the address field and the embedded
-// browser on the browser panel, and the commands that show pages in it.
+// browser on the preview panel, and the commands that show pages in it.
 #include "preview/browserhost.h"
 
 #include <QObject>
 
-class AppWindows;
 class EmbeddedBrowser;
+class Host;
+class QLineEdit;
 class QToolButton;
-class TMainForm;
+class ViewStates;
 
 class PreviewPage : public QObject
 {
     Q_OBJECT
 public:
-    // Builds onto the main window's browser panel; all windows exist already.
-    explicit PreviewPage(AppWindows &windows);
+    // Builds onto the host's preview panel.
+    PreviewPage(Host &host, ViewStates &views);
 
+    QLineEdit *Edit1;               // the address field
     QWidget *ButtonRow;
     QToolButton *SpeedButton1;      // back
     QToolButton *SpeedButton2;      // forward
@@ -34,6 +36,10 @@ public:
     // The Help menu's web pages: the preview page shows the address, with the file
     // manager, the tag panel and the project window out of the way.
     void ShowWebPage(const QString &address);
+    // The preview page became the shown page, or another document became current while it
+    // is shown: the address field shows the document's path, which is loaded when load
+    // is set (and no command of this page is showing the page itself).
+    void showDocumentAddress(const QString &path, bool load);
     // The preview page with the browser panel, showing a file (the file list's "Avaa
     // Zentrelin selaimessa", and a generated site's front page).
     void ShowFileInBrowser(const QString &path);
@@ -57,8 +63,10 @@ private:
     void refreshHistoryButtons();
     void updateReloadHint(bool announce);
 
-    AppWindows &m_windows;
-    TMainForm *m_main;
+    Host &m_host;
+    ViewStates &m_views;
     // While a command shows the page itself, the page change does not load the document.
     bool m_ownLoad = false;
+    // The reload button's hint as last shown.
+    QString m_reloadHint;
 };

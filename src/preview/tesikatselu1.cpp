@@ -1,18 +1,19 @@
 #include "preview/tesikatselu1.h"
 
-#include "app/appwindows.h"
 #include "base/documentfile.h"
-#include "host/prompts.h"
-#include "host/appservices.h"
 #include "base/textpositions.h"
-#include "app/tmainform.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "controls/tenhpanel.h"
-#include "editor/tcolormemo.h"
+#include "host/editorops.h"
+#include "host/host.h"
+#include "host/prompts.h"
 #include "preview/embeddedbrowser.h"
 #include "preview/previewfile.h"
-#include "settings/tasetukset.h"
+#include "settings/settingslines.h"
+#include "settings/settingsmodel.h"
+#include "settings/viewstates.h"
+#include "settings/windowplacement.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -33,10 +34,13 @@ void setHint(QWidget *w, const QString &hint)
 
 } // namespace
 
-TEsikatselu1::TEsikatselu1(AppWindows &windows)
+TEsikatselu1::TEsikatselu1(Host &host, Prompts &prompts, SettingsModel &settings,
+                           ViewStates &views)
     : QDialog(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
-    , m_windows(windows)
+    , m_host(host)
+    , m_prompts(prompts)
+    , m_views(views)
 {
     setObjectName(QStringLiteral("TEsikatselu1"));
     setWindowTitle(QStringLiteral("Avattavan tiedoston esikatselu"));
@@ -103,7 +107,6 @@ TEsikatselu1::TEsikatselu1(AppWindows &windows)
     connect(CheckBox1, &QCheckBox::toggled, this, &TEsikatselu1::CheckBox1Click);
 
     // The text takes the editor's font and colours.
-    TMainForm *main = m_windows.MainForm;
     auto followFont = [this](const QFont &font, const QColor &colour) {
         EsiRichEdit1->setFont(font);
         QPalette p = EsiRichEdit1->palette();
@@ -115,11 +118,37 @@ TEsikatselu1::TEsikatselu1(AppWindows &windows)
         p.setColor(QPalette::Base, colour);
         EsiRichEdit1->setPalette(p);
     };
-    followFont(main->ColorMemo1->font(), main->editorTextColour());
-    followBackground(main->editorBackground());
-    connect(main, &TMainForm::editorFontChanged, this, followFont);
-    connect(main, &TMainForm::editorBackgroundChanged, this, followBackground);
-    connect(main, &TMainForm::previewBeforeOpenCloseRequested, this, &QWidget::close);
+    const QPlainTextEdit *editor = host.editor().editor();
+    followFont(editor->font(), editor->palette().color(QPalette::Text));
+    followBackground(editor->palette().color(QPalette::Base));
+    connect(&host, &Host::editorFontChanged, this, followFont);
+    connect(&host, &Host::editorBackgroundChanged, this, followBackground);
+
+    // The check box shows the switch; the settings dialog's switch turns it too.
+    connect(&views, &ViewStates::changed, this,
+            [this](ViewStates::Switch which, bool on, ViewStates::Origin) {
+                if (which != ViewStates::Switch::PreviewOnOpen)
+                    return;
+                const QSignalBlocker block(CheckBox1);
+                CheckBox1->setChecked(on);
+            });
+    WindowPlacement::registerWindow(settings, SettingsModel::Step::PreviewWindow, this,
+                                    {SettingsLines::PreviewState, SettingsLines::PreviewWidth,
+                                     SettingsLines::PreviewHeight, SettingsLines::PreviewTop,
+                                     SettingsLines::PreviewLeft});
+    settings.registerLines(
+        SettingsModel::Step::PreviewOnOpen,
+        [this](SettingsReader &lines) {
+            const QString preview = lines.line(SettingsLines::PreviewOnOpen);
+            if (preview == QLatin1String("1") || preview == QLatin1String("0"))
+                m_views.set(ViewStates::Switch::PreviewOnOpen, preview == QLatin1String("1"),
+                            ViewStates::Origin::Settings);
+        },
+        [this](SettingsFile &file) {
+            file.setLine(SettingsLines::PreviewOnOpen,
+                         m_views.isOn(ViewStates::Switch::PreviewOnOpen) ? QStringLiteral("1")
+                                                                         : QStringLiteral("0"));
+        });
 }
 
 EmbeddedBrowser *TEsikatselu1::WebBrowser1()
@@ -138,9 +167,7 @@ void TEsikatselu1::announce(const QString &f)
     Label2->setText(f);
     show();
     raise();
-    TMainForm *main = m_windows.MainForm;
-    main->OpenDialog.fileName = main->SaveDialog.fileName = f;
-    main->RefreshFileMenu();
+    m_host.offerFileName(f);
 }
 
 void TEsikatselu1::ShowPreviewBeforeOpen(const QString &f)
@@ -148,10 +175,8 @@ void TEsikatselu1::ShowPreviewBeforeOpen(const QString &f)
     if (f.isEmpty())
         return;
     m_path = f;
-    TMainForm *main = m_windows.MainForm;
-    if (!CheckBox1->isChecked()) {
-        main->OpenDialog.fileName = main->SaveDialog.fileName = f;
-        main->RefreshFileMenu();
+    if (!m_views.isOn(ViewStates::Switch::PreviewOnOpen)) {
+        m_host.offerFileName(f);
         BitBtn2Click();
         return;
     }
@@ -167,7 +192,7 @@ void TEsikatselu1::ShowPreviewBeforeOpen(const QString &f)
     const DocumentFile::Loaded loaded = DocumentFile::load(f);
     if (!loaded.ok) {
         // Nothing to show: say so instead of showing the previous file under a new name.
-        m_windows.services.prompts.message(this, QStringLiteral("Virhe luettaessa tietoa"),
+        m_prompts.message(this, QStringLiteral("Virhe luettaessa tietoa"),
                                            QStringLiteral("Zentrel light"), Prompts::Icon::Error,
                                            Prompts::Ok);
         return;
@@ -182,26 +207,24 @@ void TEsikatselu1::ShowPreviewBeforeOpen(const QString &f)
 
 void TEsikatselu1::BitBtn3Click()
 {
-    TMainForm *main = m_windows.MainForm;
     if (m_image) {
-        main->editor().insertAtCaret(PreviewFile::imageTag(m_path));
+        m_host.editor().insertAtCaret(PreviewFile::imageTag(m_path));
         close();
         m_image = false;
         return;
     }
-    if (main->Documents[main->CurrentSlot()].Modified
-        && m_windows.services.prompts.message(this, QString::fromUtf8(PasteQuestion),
-                                              QStringLiteral("!"), Prompts::Icon::Warning,
-                                              Prompts::Ok | Prompts::Cancel)
+    if (m_host.currentModified()
+        && m_prompts.message(this, QString::fromUtf8(PasteQuestion), QStringLiteral("!"),
+                             Prompts::Icon::Warning, Prompts::Ok | Prompts::Cancel)
                != Prompts::Ok)
         return;
-    main->editor().insertAtCaret(TextPositions::crlfText(EsiRichEdit1->document()));
+    m_host.editor().insertAtCaret(TextPositions::crlfText(EsiRichEdit1->document()));
     close();
 }
 
 void TEsikatselu1::BitBtn2Click()
 {
-    m_windows.MainForm->OpenSelectedFile(m_path);
+    m_host.openFile(m_path, false);
     close();
 }
 
@@ -212,14 +235,13 @@ void TEsikatselu1::BitBtn1Click()
 
 void TEsikatselu1::BitBtn4Click()
 {
-    m_windows.MainForm->OpenSelectedFileInNewTab(m_path);
+    m_host.openFile(m_path, true);
     close();
 }
 
 void TEsikatselu1::CheckBox1Click(bool checked)
 {
-    if (m_windows.Asetukset)
-        m_windows.Asetukset->setPreviewOnOpenLabel(checked);
+    m_views.set(ViewStates::Switch::PreviewOnOpen, checked);
 }
 
 void TEsikatselu1::toggleMaximized()

@@ -5,20 +5,23 @@
 
 #include <QDialog>
 
-class AppWindows;
 class EmbeddedBrowser;
+class Host;
+class Prompts;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class SettingsModel;
+class ViewStates;
 
 class TEsikatselu1 : public QDialog
 {
     Q_OBJECT
 public:
-    // The main window exists already; the settings dialog may come later.
-    explicit TEsikatselu1(AppWindows &windows);
+    // Owns lines 43 to 47 (its place) and 57 (preview before opening) of the settings.
+    TEsikatselu1(Host &host, Prompts &prompts, SettingsModel &settings, ViewStates &views);
 
     QStackedWidget *Views;          // the text view and the browser in one place
     QPlainTextEdit *EsiRichEdit1;
@@ -53,7 +56,9 @@ private:
     void announce(const QString &f);
     void toggleMaximized();
 
-    AppWindows &m_windows;
+    Host &m_host;
+    Prompts &m_prompts;
+    ViewStates &m_views;
     QString m_path;
     bool m_image = false;
 };

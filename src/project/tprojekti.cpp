@@ -1,20 +1,21 @@
 #include "project/tprojekti.h"
 
-#include "app/appwindows.h"
-#include "app/tmainform.h"
+#include "base/documenttable.h"
 #include "controls/named.h"
-#include "editor/tcolormemo.h"
+#include "host/editorops.h"
+#include "host/host.h"
 #include "project/tinfoform.h"
-#include "settings/tasetukset.h"
-#include "tags/trgblaskuri.h"
+#include "settings/settingslines.h"
+#include "settings/settingsmodel.h"
+#include "settings/viewstates.h"
+#include "settings/windowplacement.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QMenu>
-#include <QSlider>
+#include <QPlainTextEdit>
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -35,10 +36,11 @@ void setHint(QWidget *w, const QString &hint)
 
 } // namespace
 
-TProjekti::TProjekti(AppWindows &windows)
+TProjekti::TProjekti(Host &host, SettingsModel &settings, ViewStates &views)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint)
-    , m_windows(windows)
+    , m_host(host)
+    , m_views(views)
 {
     setObjectName(QStringLiteral("TProjekti"));
     setWindowTitle(QStringLiteral("Projekti"));
@@ -65,9 +67,12 @@ TProjekti::TProjekti(AppWindows &windows)
     ListBox4 = named(new QListWidget(this), "ListBox4");
     setHint(ListBox4, QStringLiteral(
         "Tiedostot|Kaikki tällähetkellä avatut tiedostot, valitse hiiren tuplapainalluksella"));
-    ListBox4->addItem(QStringLiteral("Nimetön"));
-    for (int i = 1; i < 100; ++i)
-        ListBox4->addItem(QString());
+    // One row per slot of the document table, showing its path as given.
+    for (int i = 0; i < DocumentTable::Size; ++i)
+        ListBox4->addItem(host.documents().path(i));
+    connect(&host.documents(), &DocumentTable::pathChanged, this, &TProjekti::showDocumentPath);
+    connect(&host, &Host::currentDocumentChanged, this,
+            [this] { ListBox4->setCurrentRow(m_host.currentIndex()); });
 
     PageControl1->addTab(TreeView1, QStringLiteral("Puu"));
     PageControl1->addTab(ListBox1, QStringLiteral("Kuvat"));
@@ -104,26 +109,69 @@ TProjekti::TProjekti(AppWindows &windows)
     connect(ListBox4, &QListWidget::itemClicked, this, &TProjekti::ListBox4Click);
     ListBox4->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListBox4, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        if (m_windows.MainForm)
-            m_windows.MainForm->PopupMenu2->popup(ListBox4->viewport()->mapToGlobal(pos));
+        emit documentMenuRequested(ListBox4->viewport()->mapToGlobal(pos));
     });
+
+    connect(&views, &ViewStates::changed, this,
+            [this](ViewStates::Switch which, bool on, ViewStates::Origin origin) {
+                if (which == ViewStates::Switch::ProjectWindow
+                    && origin != ViewStates::Origin::Window)
+                    followSwitch(on, origin == ViewStates::Origin::User);
+            });
+    settings.registerLines(
+        SettingsModel::Step::ProjectWindow,
+        [this](SettingsReader &lines) {
+            using namespace SettingsLines;
+            const bool shown = lines.line(ProjectShown) == QLatin1String("1");
+            m_views.set(ViewStates::Switch::ProjectWindow, shown, ViewStates::Origin::Settings);
+            const int top = lines.number(ProjectTop), left = lines.number(ProjectLeft);
+            const int width = lines.number(ProjectWidth), height = lines.number(ProjectHeight);
+            move(WindowPlacement::position(left), WindowPlacement::position(top));
+            resize(WindowPlacement::extent(width, minimumWidth()),
+                   WindowPlacement::extent(height, minimumHeight()));
+        },
+        [this](SettingsFile &file) {
+            using namespace SettingsLines;
+            file.setLine(ProjectShown, isVisible() ? QStringLiteral("1") : QStringLiteral("0"));
+            file.setNumber(ProjectTop, y());
+            file.setNumber(ProjectLeft, x());
+            file.setNumber(ProjectWidth, width());
+            file.setNumber(ProjectHeight, height());
+        });
+}
+
+void TProjekti::showDocumentPath(int slot)
+{
+    if (QListWidgetItem *item = ListBox4->item(slot))
+        item->setText(m_host.documents().path(slot));
+}
+
+void TProjekti::followSwitch(bool on, bool bySwitch)
+{
+    // The switch keeps the window above the others; the settings only show or hide it.
+    if (on) {
+        if (bySwitch)
+            setStayOnTop(true);
+        show();
+        SpeedButton1Click();
+    } else {
+        hide();
+        if (bySwitch)
+            setStayOnTop(false);
+    }
 }
 
 bool TProjekti::editingPageShown() const
 {
-    TMainForm *main = m_windows.MainForm;
-    return main && main->Pagecontrol2->currentIndex() == 0;
+    return m_host.currentPage() == Host::Page::Editing;
 }
 
 void TProjekti::SpeedButton1Click()
 {
-    TMainForm *main = m_windows.MainForm;
-    if (!main)
-        return;
-    main->ShowPage(0);
+    m_host.showPage(Host::Page::Editing);
     TInfoform *wait = nullptr;
-    if (main->ColorMemo1->document()->blockCount() > LongText && m_windows.Infoform) {
-        wait = m_windows.Infoform;
+    if (m_host.editor().editor()->document()->blockCount() > LongText && m_pleaseWait) {
+        wait = m_pleaseWait;
         wait->start();
     }
 
@@ -131,12 +179,12 @@ void TProjekti::SpeedButton1Click()
     ListBox2->clear();
     ListBox3->clear();
     TreeView1->clear();
-    auto *root = new QTreeWidgetItem(TreeView1, {main->TabSet1->tabText(main->TabSet1->currentIndex())});
+    auto *root = new QTreeWidgetItem(TreeView1, {m_host.currentCaption()});
     auto *images = new QTreeWidgetItem(root, {QStringLiteral("Kuvat")});
     auto *links = new QTreeWidgetItem(root, {QStringLiteral("Linkit")});
     auto *colours = new QTreeWidgetItem(root, {QStringLiteral("Hexat")});
 
-    m_scanner.scan(main->editor().Text());
+    m_scanner.scan(m_host.editor().Text());
     fillKind(ListBox1, images, m_scanner.images());
     fillKind(ListBox2, links, m_scanner.links());
     fillKind(ListBox3, colours, m_scanner.colours());
@@ -159,25 +207,21 @@ void TProjekti::fillKind(QListWidget *list, QTreeWidgetItem *node, const QList<P
 
 void TProjekti::SpeedButton2Click()
 {
-    if (m_windows.Asetukset)
-        m_windows.Asetukset->SpeedButton4->click();
-    else if (m_windows.MainForm)
-        m_windows.MainForm->Projektipuu1->trigger();
+    m_views.toggle(ViewStates::Switch::ProjectWindow);
 }
 
 void TProjekti::TreeView1Click(QTreeWidgetItem *item)
 {
-    TMainForm *main = m_windows.MainForm;
-    if (!main || !item)
+    if (!item)
         return;
-    main->ShowPage(0);
+    m_host.showPage(Host::Page::Editing);
     const QString text = item->text(0);
     for (const QList<ProjectEntry> *kind :
          {&m_scanner.images(), &m_scanner.links(), &m_scanner.colours()}) {
         for (int i = 0; i < qMin(Findable, int(kind->size())); ++i) {
             const ProjectEntry &e = kind->at(i);
             if (e.display == text) {
-                EditorOps ed = main->editor();
+                EditorOps &ed = m_host.editor();
                 ed.setSelStart(e.position);
                 ed.setSelLength(e.length);
                 ed.SetFocus();
@@ -205,7 +249,7 @@ void TProjekti::ListBox1DblClick(QListWidgetItem *item)
     const int row = item ? ListBox1->row(item) : -1;
     if (!editingPageShown() || row < 0 || row >= m_scanner.images().size())
         return;
-    EditorOps ed = m_windows.MainForm->editor();
+    EditorOps &ed = m_host.editor();
     ed.insertAtCaret(QStringLiteral("<IMG SRC=\"%1\">").arg(m_scanner.images().at(row).name));
     ed.SetFocus();
 }
@@ -215,7 +259,7 @@ void TProjekti::ListBox2DblClick(QListWidgetItem *item)
     const int row = item ? ListBox2->row(item) : -1;
     if (!editingPageShown() || row < 0 || row >= m_scanner.links().size())
         return;
-    EditorOps ed = m_windows.MainForm->editor();
+    EditorOps &ed = m_host.editor();
     ed.insertWithBackCount(QStringLiteral("<A HREF=\"%1\"></A>").arg(m_scanner.links().at(row).name), 4);
     ed.SetFocus();
 }
@@ -223,40 +267,36 @@ void TProjekti::ListBox2DblClick(QListWidgetItem *item)
 void TProjekti::ListBox3DblClick(QListWidgetItem *item)
 {
     const int row = item ? ListBox3->row(item) : -1;
-    if (!editingPageShown() || row < 0 || row >= m_scanner.colours().size() || !m_windows.RGBlaskuri)
+    if (!editingPageShown() || row < 0 || row >= m_scanner.colours().size())
         return;
     const ProjectEntry entry = m_scanner.colours().at(row);
     const QString code = ProjectScanner::colourCode(entry);
     CheckBox1->setChecked(true);
-    EditorOps ed = m_windows.MainForm->editor();
+    EditorOps &ed = m_host.editor();
     ed.setSelStart(entry.position);
     ed.setSelLength(entry.length);
-    m_windows.RGBlaskuri->exchangeColour(QStringLiteral("#") + code,
-                                         [this, entry](const QString &digits) {
-                                             replaceColour(entry, digits);
-                                         });
+    emit colourExchangeRequested(QStringLiteral("#") + code, [this, entry](const QString &digits) {
+        replaceColour(entry, digits);
+    });
     CheckBox1->setChecked(false);
 }
 
 void TProjekti::ListBox4Click(QListWidgetItem *item)
 {
-    TMainForm *main = m_windows.MainForm;
     const int row = item ? ListBox4->row(item) : -1;
-    if (!main || row < 0 || main->tabCount() == 0)
+    const int count = m_host.documentCount();
+    if (row < 0 || count == 0)
         return;
-    const int tab = row < main->tabCount() ? row : main->tabCount() - 1;
-    main->setCurrentTab(tab);
+    const int tab = row < count ? row : count - 1;
+    m_host.setCurrentIndex(tab);
     ListBox4->setCurrentRow(tab);
 }
 
 void TProjekti::replaceColour(const ProjectEntry &entry, const QString &digits)
 {
-    TMainForm *main = m_windows.MainForm;
-    if (!main)
-        return;
     // The lists are not kept up to date while the user types: write the new digits only
     // where the old ones still stand.
-    EditorOps ed = main->editor();
+    EditorOps &ed = m_host.editor();
     const QString code = ProjectScanner::colourCode(entry);
     if (ed.Text().mid(entry.position, entry.length) != code)
         return;
@@ -283,12 +323,27 @@ void TProjekti::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// Shown or hidden other than by its switch (the close box, for one): the state follows the
+// window, while the menu tick and the settings dialog's label keep what they showed.
+void TProjekti::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && !m_views.isOn(ViewStates::Switch::ProjectWindow))
+        m_views.set(ViewStates::Switch::ProjectWindow, true, ViewStates::Origin::Window);
+}
+
+void TProjekti::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && m_views.isOn(ViewStates::Switch::ProjectWindow))
+        m_views.set(ViewStates::Switch::ProjectWindow, false, ViewStates::Origin::Window);
+}
+
 bool TProjekti::event(QEvent *event)
 {
     // The long part of a hint goes to the main window's status bar.
-    if (event->type() == QEvent::StatusTip && m_windows.MainForm) {
-        QStatusTipEvent forwarded(static_cast<QStatusTipEvent *>(event)->tip());
-        QCoreApplication::sendEvent(m_windows.MainForm, &forwarded);
+    if (event->type() == QEvent::StatusTip) {
+        m_host.showStatus(static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
     return QWidget::event(event);

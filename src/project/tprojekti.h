@@ -4,8 +4,9 @@
 #include "project/projectscanner.h"
 
 #include <QWidget>
+#include <functional>
 
-class AppWindows;
+class Host;
 class QCheckBox;
 class QListWidget;
 class QListWidgetItem;
@@ -13,12 +14,21 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class SettingsModel;
+class TInfoform;
+class ViewStates;
 
 class TProjekti : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TProjekti(AppWindows &windows);
+    // Shows the host's current document; owns lines 29 to 33 of the settings and follows
+    // the project window's switch.
+    TProjekti(Host &host, SettingsModel &settings, ViewStates &views);
+    // Writes a colour's new digits back into the document.
+    using ColourReply = std::function<void(const QString &digits)>;
+    // The please-wait window shown while a long document is scanned.
+    void setPleaseWait(TInfoform *window) { m_pleaseWait = window; }
 
     QTabWidget *PageControl1;
     QTreeWidget *TreeView1;     // "Puu"
@@ -34,7 +44,7 @@ public:
 
     // Rescans the current document and rebuilds the tree and the lists.
     void SpeedButton1Click();
-    // Turns the window off the same way as the main window's menu entry.
+    // Turns the window off with its switch, as the main window's menu entry does.
     void SpeedButton2Click();
     void TreeView1Click(QTreeWidgetItem *item);
     void TreeView1DblClick(QTreeWidgetItem *item);
@@ -47,15 +57,28 @@ public:
     // Turns the stay-on-top style on or off; the window keeps its visibility.
     void setStayOnTop(bool on);
 
+signals:
+    // A double click on a colour: the RGB calculator takes it over; `replace` writes the
+    // calculator's digits back over it.
+    void colourExchangeRequested(const QString &code, const TProjekti::ColourReply &replace);
+    // The open documents' list asks for the tab strip's menu.
+    void documentMenuRequested(const QPoint &globalPos);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
+    void followSwitch(bool on, bool bySwitch);
+    void showDocumentPath(int slot);
     bool editingPageShown() const;
     void fillKind(QListWidget *list, QTreeWidgetItem *node, const QList<ProjectEntry> &entries);
     void replaceColour(const ProjectEntry &entry, const QString &digits);
 
-    AppWindows &m_windows;
+    Host &m_host;
+    ViewStates &m_views;
+    TInfoform *m_pleaseWait = nullptr;
     ProjectScanner m_scanner;
 };

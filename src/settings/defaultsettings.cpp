@@ -1,7 +1,7 @@
 #include "settings/defaultsettings.h"
 
 #include "settings/settingslines.h"
-#include "tags/taglibrary.h"
+#include "settings/taglibrary.h"
 
 QString DefaultSettings::homePageHost()
 {

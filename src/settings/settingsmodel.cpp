@@ -45,13 +45,13 @@ void SettingsModel::setInvalidLineHandler(std::function<void(int, const QString 
     m_handler = std::move(handler);
 }
 
-bool SettingsModel::apply()
+bool SettingsModel::apply(Step first)
 {
     emit aboutToApply();
     SettingsReader reader(m_file, m_invalid);
     try {
         for (size_t i = 0; i < m_registered.size(); ++i) {
-            if (m_registered[i].apply) {
+            if (m_registered[i].apply && m_registered[i].step >= first) {
                 const Apply step = m_registered[i].apply;
                 step(reader);
             }

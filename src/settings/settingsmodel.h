@@ -49,7 +49,11 @@ public:
         ImageMapWindow, // 59 to 63
         TagPanelWidth,  // 65
         RuleColours,    // 468 to 473
-        Finish          // no lines: what follows a complete run
+        Finish,         // no lines: focus and the start screen
+        // Lines taken once the windows are in place.
+        TagEditor,      // the shortcut tag editor's own copy of all lines
+        TagPages,       // 0 to 23 and 466: the "Perus" page and the library's marks
+        FileManagerFolder // 55, 56
     };
     using Apply = std::function<void(SettingsReader &)>;
     using Gather = std::function<void(SettingsFile &)>;
@@ -62,17 +66,15 @@ public:
     const SettingsFile &file() const { return m_file; }
 
     // A window's own lines: apply runs at its step, after what was registered for the same
-    // step before; gather runs before every save. Either may be empty. Lines that a window
-    // takes only after a complete run (the tag pages, the file manager's folder) are read
-    // on applied() and gathered here with an empty apply.
+    // step before; gather runs before every save. Either may be empty.
     void registerLines(Step step, Apply apply, Gather gather = {});
     // Shows the standard message for a line that holds no number (line, message).
     void setInvalidLineHandler(std::function<void(int, const QString &)> handler);
 
     SettingsFile::LoadResult load() { return m_file.load(); }
-    // Runs every step in order; false when a line stopped it. aboutToApply comes first,
-    // applied after a complete run.
-    bool apply();
+    // Runs the steps in order, from `first` on; false when a line stopped it. aboutToApply
+    // comes first, applied after a complete run.
+    bool apply(Step first = Step::Layout);
     // Updates the working copy from the windows.
     void gather();
     bool save(QString *error = nullptr) const { return m_file.save(error); }

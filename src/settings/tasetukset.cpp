@@ -1,20 +1,17 @@
 #include "settings/tasetukset.h"
 
-#include "host/appservices.h"
-#include "app/appwindows.h"
-#include "host/prompts.h"
-#include "app/tmainform.h"
-#include "app/tsplash.h"
+#include "base/colortext.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "controls/tenhpanel.h"
 #include "editor/tcolormemo.h"
-#include "preview/tesikatselu1.h"
-#include "project/tprojekti.h"
+#include "host/host.h"
+#include "host/prompts.h"
 #include "settings/basiccolours.h"
 #include "settings/defaultsettings.h"
-#include "settings/settingsapplier.h"
 #include "settings/settingslines.h"
+#include "settings/settingsmodel.h"
+#include "settings/viewstates.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -41,12 +38,6 @@ namespace {
 const char *const PartNames[] = {"Kommentit", "Entiteetit", "Tagit", "Taulukot", "Lainausmerkit",
                                  "Heksadesimaalit"};
 
-QString previewOnOpenText(bool on)
-{
-    return on ? QStringLiteral("Esikatselu avattaessa päällä")
-              : QStringLiteral("Esikatselu avattaessa pois");
-}
-
 QIcon swatch(const QColor &colour)
 {
     QPixmap pm(28, 14);
@@ -60,10 +51,12 @@ QIcon swatch(const QColor &colour)
 
 } // namespace
 
-TAsetukset::TAsetukset(AppWindows &windows)
+TAsetukset::TAsetukset(Host &host, Prompts &prompts, SettingsModel &settings, ViewStates &views)
     : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_windows(windows)
-    , m_settings(windows.services.settingsFile)
+    , m_prompts(prompts)
+    , m_model(settings)
+    , m_settings(settings.file())
+    , m_views(views)
 {
     setObjectName(QStringLiteral("TAsetukset"));
     setWindowTitle(QStringLiteral("Asetukset"));
@@ -94,28 +87,96 @@ TAsetukset::TAsetukset(AppWindows &windows)
     layout->addWidget(bar);
     setMinimumSize(497, 315);
 
-    m_applier = new SettingsApplier(windows, *this, m_settings);
+    connect(&host, &Host::editorFontChanged, this, &TAsetukset::followEditorFont);
+    connect(&host, &Host::editorBackgroundChanged, this, &TAsetukset::followEditorBackground);
 
-    TMainForm *main = windows.MainForm;
-    if (main) {
-        // F2 to F8 run the switches here, which keep their labels for the settings file.
-        main->takeOverViewSwitches();
-        connect(main, &TMainForm::viewSwitch, this, &TAsetukset::viewSwitch);
-        connect(main, &TMainForm::settingsSaveRequested, this, &TAsetukset::Button1Click);
-        connect(main, &TMainForm::editorFontChanged, this, &TAsetukset::followEditorFont);
-        connect(main, &TMainForm::editorBackgroundChanged, this,
-                &TAsetukset::followEditorBackground);
-        main->Asetukset1->setEnabled(true);
-        connect(main->Asetukset1, &QAction::triggered, this, [this] { exec(); });
-    }
+    // The labels show the switches as the settings or the user set them; a window's own
+    // control (the project window's close box) leaves them as they were.
+    connect(&views, &ViewStates::toolbarChanged, this,
+            [this](ViewStates::Toolbar state, ViewStates::Origin origin) {
+                const QString text = ViewStates::toolbarText(state, origin);
+                if (origin != ViewStates::Origin::Window && !text.isEmpty())
+                    Label1->setText(text);
+            });
+    connect(&views, &ViewStates::changed, this,
+            [this](ViewStates::Switch which, bool on, ViewStates::Origin origin) {
+                if (origin == ViewStates::Origin::Window)
+                    return;
+                QLabel *label = nullptr;
+                switch (which) {
+                case ViewStates::Switch::TagBar: label = Label14; break;
+                case ViewStates::Switch::FileManager: label = Label2; break;
+                case ViewStates::Switch::TagPanel: label = Label3; break;
+                case ViewStates::Switch::StatusBar: label = Label5; break;
+                case ViewStates::Switch::ProjectWindow: label = Label4; break;
+                case ViewStates::Switch::PreviewOnOpen: label = Label13; break;
+                case ViewStates::Switch::StartScreen: label = Label6; break;
+                }
+                label->setText(ViewStates::text(which, on));
+            });
+    registerLines();
 
     // The settings are loaded once the event loop runs, after every window exists.
     QMetaObject::invokeMethod(this, &TAsetukset::BitBtn2Click, Qt::QueuedConnection);
 }
 
-TAsetukset::~TAsetukset()
+SettingsFile &TAsetukset::workingCopy()
 {
-    delete m_applier;
+    return m_settings;
+}
+
+void TAsetukset::registerLines()
+{
+    using namespace SettingsLines;
+    // The browser fields; changing them renames the menu items and sets the programs.
+    m_model.registerLines(
+        SettingsModel::Step::Browsers,
+        [this](SettingsReader &lines) {
+            Edit1->setText(lines.line(Browser1Path));
+            Edit2->setText(lines.line(Browser2Path));
+            Edit3->setText(lines.line(Browser1Name));
+            Edit4->setText(lines.line(Browser2Name));
+            emit browserProgramChanged(1, Edit1->text());
+            emit browserProgramChanged(2, Edit2->text());
+            emit browserNameChanged(1, Edit3->text());
+            emit browserNameChanged(2, Edit4->text());
+        },
+        [this](SettingsFile &file) {
+            PageControl1->setCurrentIndex(0);
+            file.setLine(Browser1Path, Edit1->text());
+            file.setLine(Browser2Path, Edit2->text());
+            file.setLine(Browser1Name, Edit3->text());
+            file.setLine(Browser2Name, Edit4->text());
+        });
+    // The colours of the document's parts, the sample and the main editor.
+    m_model.registerLines(
+        SettingsModel::Step::RuleColours,
+        [this](SettingsReader &lines) {
+            hide();
+            QList<TColor> colours;
+            for (int i = 0; i < RuleColorCount; ++i)
+                colours.append(lines.colour(RuleColorFirst + i));
+            for (int i = 0; i < RuleColorCount; ++i)
+                ColorMemo1->setRuleColor(i, colours[i]);
+            emit ruleColoursChanged(colours);
+            ColorMemo1->viewport()->update();
+            // The colour page starts from the comments and their colour.
+            if (QAbstractButton *first = RadioGroup1Items->button(0))
+                first->setChecked(true);
+            const int index = BasicColours::indexOf(colours[0]);
+            if (index >= 0) {
+                const QSignalBlocker block(ComboBox1);
+                ComboBox1->setCurrentIndex(index);
+            }
+            PageControl1->setCurrentIndex(0);
+        },
+        [this](SettingsFile &file) {
+            for (int i = 0; i < RuleColorCount; ++i)
+                file.setLine(RuleColorFirst + i, ColorText::toText(ColorMemo1->ruleColor(i)));
+            file.setLine(Title, DefaultSettings::titleLine());
+            file.setLine(HomePage, DefaultSettings::homePageLine());
+            file.setLine(Email, DefaultSettings::emailLine());
+        });
 }
 
 // ---------------------------------------------------------------- building
@@ -206,22 +267,14 @@ void TAsetukset::buildGeneralPage()
     connect(SpeedButton9, &QToolButton::clicked, this, &TAsetukset::SpeedButton9Click);
     connect(SpeedButton10, &QToolButton::clicked, this, &TAsetukset::SpeedButton10Click);
     // Names rename the browser menu items while typing; paths are the programs started.
-    connect(Edit3, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (m_windows.MainForm)
-            m_windows.MainForm->setBrowserName(1, text);
-    });
-    connect(Edit4, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (m_windows.MainForm)
-            m_windows.MainForm->setBrowserName(2, text);
-    });
-    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (m_windows.MainForm)
-            m_windows.MainForm->browsers[0].program = text;
-    });
-    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (m_windows.MainForm)
-            m_windows.MainForm->browsers[1].program = text;
-    });
+    connect(Edit3, &QLineEdit::textChanged, this,
+            [this](const QString &text) { emit browserNameChanged(1, text); });
+    connect(Edit4, &QLineEdit::textChanged, this,
+            [this](const QString &text) { emit browserNameChanged(2, text); });
+    connect(Edit1, &QLineEdit::textChanged, this,
+            [this](const QString &text) { emit browserProgramChanged(1, text); });
+    connect(Edit2, &QLineEdit::textChanged, this,
+            [this](const QString &text) { emit browserProgramChanged(2, text); });
 }
 
 void TAsetukset::buildColourPage()
@@ -374,15 +427,14 @@ void TAsetukset::showWorkingCopy()
 
 void TAsetukset::BitBtn2Click()
 {
-    m_settings.load();
+    m_model.load();
     showWorkingCopy();
-    if (m_applier->apply())
-        emit applied();
+    m_model.apply();
 }
 
 bool TAsetukset::gatherAndSave()
 {
-    m_applier->gather();
+    m_model.gather();
     showWorkingCopy();
     QString error;
     if (m_settings.save(&error))
@@ -400,7 +452,7 @@ void TAsetukset::reportSaveError(const QString &error)
         text += QStringLiteral(" (%1)").arg(error);
     text += QStringLiteral(".\nAiempi tiedosto on ennallaan; muutokset ovat voimassa, kunnes "
                            "ohjelma suljetaan.");
-    m_windows.services.prompts.error(this, text);
+    m_prompts.error(this, text);
 }
 
 void TAsetukset::BitBtn3Click()
@@ -409,7 +461,7 @@ void TAsetukset::BitBtn3Click()
     if (!gatherAndSave())
         return;
     BitBtn2Click();
-    closeStartScreenWhenIdle();
+    emit savedSettingsApplied();
 }
 
 void TAsetukset::Button1Click()
@@ -420,19 +472,11 @@ void TAsetukset::Button1Click()
 void TAsetukset::BitBtn5Click()
 {
     QString error;
-    if (!m_settings.restoreDefaults(&error))
+    if (!m_model.restoreDefaults(&error))
         reportSaveError(error);
     showWorkingCopy();
-    if (m_applier->apply())
-        emit applied();
-    if (m_windows.Splash)
-        m_windows.Splash->close();
-}
-
-void TAsetukset::closeStartScreenWhenIdle()
-{
-    if (m_windows.Splash && !m_windows.Splash->timerRunning())
-        m_windows.Splash->close();
+    m_model.apply();
+    emit restoredDefaultsApplied();
 }
 
 void TAsetukset::BitBtn1Click()
@@ -446,111 +490,71 @@ void TAsetukset::BitBtn1Click()
 
 // ---------------------------------------------------------------- switches
 
-void TAsetukset::viewSwitch(int functionKey)
-{
-    switch (functionKey) {
-    case 2: SpeedButton1Click(); break;
-    case 3: SpeedButton12Click(); break;
-    case 4: SpeedButton2Click(); break;
-    case 5: SpeedButton3Click(); break;
-    case 6: SpeedButton5Click(); break;
-    case 7: SpeedButton6Click(); break;
-    case 8: SpeedButton7Click(); break;
-    }
-}
-
 void TAsetukset::SpeedButton1Click()
 {
-    const QString status = m_windows.MainForm->ToolbarCycle();
-    if (!status.isEmpty())
-        Label1->setText(status);
+    m_views.cycleToolbar();
 }
 
 void TAsetukset::SpeedButton12Click()
 {
-    Label14->setText(m_windows.MainForm->ToggleTagBar());
+    m_views.toggle(ViewStates::Switch::TagBar);
 }
 
 void TAsetukset::SpeedButton2Click()
 {
-    Label2->setText(m_windows.MainForm->ToggleFileManager());
+    m_views.toggle(ViewStates::Switch::FileManager);
 }
 
 void TAsetukset::SpeedButton3Click()
 {
-    Label3->setText(m_windows.MainForm->ToggleTagPanel());
+    m_views.toggle(ViewStates::Switch::TagPanel);
 }
 
 void TAsetukset::SpeedButton5Click()
 {
-    Label5->setText(m_windows.MainForm->ToggleStatusBar());
-}
-
-void TAsetukset::setPreviewOnOpenLabel(bool on)
-{
-    Label13->setText(previewOnOpenText(on));
+    m_views.toggle(ViewStates::Switch::StatusBar);
 }
 
 void TAsetukset::SpeedButton11Click()
 {
-    const bool turnOn = Label13->text() != previewOnOpenText(true);
-    setPreviewOnOpenLabel(turnOn);
-    if (m_windows.Esikatselu1)
-        if (auto *box = m_windows.Esikatselu1->findChild<QCheckBox *>(QStringLiteral("CheckBox1")))
-            box->setChecked(turnOn);
-}
-
-void TAsetukset::setProjectLabel(bool shown)
-{
-    Label4->setText(shown ? QStringLiteral("Projekti-ikkuna päällä")
-                          : QStringLiteral("Projekti-ikkuna pois"));
+    m_views.toggle(ViewStates::Switch::PreviewOnOpen);
 }
 
 void TAsetukset::SpeedButton4Click()
 {
-    m_windows.MainForm->Projektipuu1->trigger();
-    if (m_windows.Projekti)
-        setProjectLabel(m_windows.Projekti->isVisible());
+    m_views.toggle(ViewStates::Switch::ProjectWindow);
 }
 
 void TAsetukset::SpeedButton8Click()
 {
+    // For the next start: the line itself changes now.
     const int line = SettingsLines::StartScreenShown;
     const QString value = m_settings.line(line);
-    if (value == QLatin1String("1")) {
-        m_settings.setLine(line, QStringLiteral("0"));
-        Label6->setText(QStringLiteral("Alkuruutu pois"));
-    } else if (value == QLatin1String("0")) {
-        m_settings.setLine(line, QStringLiteral("1"));
-        Label6->setText(QStringLiteral("Alkuruutu päällä"));
+    if (value == QLatin1String("1") || value == QLatin1String("0")) {
+        const bool on = value == QLatin1String("0");
+        m_settings.setLine(line, on ? QStringLiteral("1") : QStringLiteral("0"));
+        m_views.set(ViewStates::Switch::StartScreen, on);
     }
     showWorkingCopy();
 }
 
 void TAsetukset::SpeedButton6Click()
 {
-    // The editor's signal carries the new font and colour to the sample and the preview.
-    m_windows.MainForm->ChooseEditorFont();
+    // The editor's signal carries the new font and colour to the sample.
+    emit editorFontWanted();
 }
 
 void TAsetukset::SpeedButton7Click()
 {
-    m_windows.MainForm->ChooseEditorBackground();
+    emit editorBackgroundWanted();
 }
 
 void TAsetukset::followEditorFont(const QFont &font, const QColor &colour)
 {
+    Q_UNUSED(font);
     QPalette pal = ColorMemo1->palette();
     pal.setColor(QPalette::Text, colour);
     ColorMemo1->setPalette(pal);
-    if (m_windows.Esikatselu1) {
-        if (auto *text = m_windows.Esikatselu1->findChild<QWidget *>(QStringLiteral("EsiRichEdit1"))) {
-            text->setFont(font);
-            QPalette p = text->palette();
-            p.setColor(QPalette::Text, colour);
-            text->setPalette(p);
-        }
-    }
 }
 
 void TAsetukset::followEditorBackground(const QColor &colour)
@@ -558,13 +562,6 @@ void TAsetukset::followEditorBackground(const QColor &colour)
     QPalette pal = ColorMemo1->palette();
     pal.setColor(QPalette::Base, colour);
     ColorMemo1->setPalette(pal);
-    if (m_windows.Esikatselu1) {
-        if (auto *text = m_windows.Esikatselu1->findChild<QWidget *>(QStringLiteral("EsiRichEdit1"))) {
-            QPalette p = text->palette();
-            p.setColor(QPalette::Base, colour);
-            text->setPalette(p);
-        }
-    }
 }
 
 // ---------------------------------------------------------------- browsers
@@ -575,7 +572,7 @@ void TAsetukset::SpeedButton9Click()
     dialog.caption = QStringLiteral("Selaimen 1 ohjelma");
     dialog.filters = {QStringLiteral("Ohjelmatiedostot (*)")};
     dialog.fileName = Edit1->text();
-    if (!m_windows.services.prompts.openFile(this, dialog))
+    if (!m_prompts.openFile(this, dialog))
         return;
     Edit1->setText(dialog.fileName);
     m_settings.setLine(SettingsLines::Browser1Path, dialog.fileName);
@@ -588,7 +585,7 @@ void TAsetukset::SpeedButton10Click()
     dialog.caption = QStringLiteral("Selaimen 2 ohjelma");
     dialog.filters = {QStringLiteral("Ohjelmatiedostot (*)")};
     dialog.fileName = Edit2->text();
-    if (!m_windows.services.prompts.openFile(this, dialog))
+    if (!m_prompts.openFile(this, dialog))
         return;
     Edit2->setText(dialog.fileName);
     m_settings.setLine(SettingsLines::Browser2Path, dialog.fileName);
@@ -619,16 +616,14 @@ void TAsetukset::ComboBox1Change()
     if (index < 0)
         return;
     ColorMemo1->setRuleColor(currentPart(), BasicColours::all().at(index).color);
-    copyRuleColoursToMainEditor();
+    emit ruleColoursChanged(ruleColours());
     ColorMemo1->viewport()->update();
 }
 
-void TAsetukset::copyRuleColoursToMainEditor()
+QList<TColor> TAsetukset::ruleColours() const
 {
-    TMainForm *main = m_windows.MainForm;
-    if (!main)
-        return;
+    QList<TColor> colours;
     for (int i = 0; i < SettingsLines::RuleColorCount; ++i)
-        main->ColorMemo1->setRuleColor(i, ColorMemo1->ruleColor(i));
-    main->ColorMemo1->viewport()->update();
+        colours.append(ColorMemo1->ruleColor(i));
+    return colours;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The settings dialog. It owns the working copy of the settings lines, applies them to the
-// windows and gathers the windows' state back into them. Its switches act on the main
-// window at once; their labels hold the state that the settings file stores.
-#include "settings/settingsfile.h"
+// The settings dialog: loads, applies, saves and restores the working copy of the settings
+// lines, and shows it as raw text. Its switches turn the view states at once and its
+// labels show them; the browsers and the colours of the document's parts are its own lines.
+#include "base/tcolor.h"
 
 #include <QDialog>
+#include <QList>
 
-class AppWindows;
+class Host;
+class Prompts;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -16,19 +18,19 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class SettingsFile;
+class SettingsModel;
 class TColorMemo;
-class SettingsApplier;
+class ViewStates;
 
 class TAsetukset : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TAsetukset(AppWindows &windows);
-    ~TAsetukset() override;
+    TAsetukset(Host &host, Prompts &prompts, SettingsModel &settings, ViewStates &views);
 
     // The working copy that the tag panels and tag editors read and write by line number.
-    SettingsFile &workingCopy() { return m_settings; }
-    AppWindows &windows() const { return m_windows; }
+    SettingsFile &workingCopy();
 
     // ---- controls
     QTabWidget *PageControl1;
@@ -74,11 +76,6 @@ public:
 
     // The part chosen on the colour page (0 comments .. 5 hexadecimal values).
     int currentPart() const;
-    // The main window's F2 to F8.
-    void viewSwitch(int functionKey);
-    // Status texts that other windows' switches record here.
-    void setPreviewOnOpenLabel(bool on);
-    void setProjectLabel(bool shown);
 
     // Copies the working copy into the raw page.
     void showWorkingCopy();
@@ -86,13 +83,18 @@ public:
     void reportSaveError(const QString &error);
 
 signals:
-    // Applying starts (preparations of other windows).
-    void aboutToApply();
-    // The settings were loaded and applied (the tag grids fill themselves from the copy).
-    void applied();
-    // The state is being gathered into the working copy before a save; windows that own
-    // lines of their own write them now.
-    void gathering();
+    // The browser fields: a program path or a name (which is 1 or 2) changed.
+    void browserProgramChanged(int which, const QString &program);
+    void browserNameChanged(int which, const QString &name);
+    // The colours of the document's six parts changed; the main editor takes them.
+    void ruleColoursChanged(const QList<TColor> &colours);
+    // "Fontin ominaisuudet" and "Muistion väri": the editor's font or background.
+    void editorFontWanted();
+    void editorBackgroundWanted();
+    // The defaults were applied ("Palauta"); the start screen closes.
+    void restoredDefaultsApplied();
+    // The settings were saved and applied again ("Tallenna"); an idle start screen closes.
+    void savedSettingsApplied();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -101,15 +103,16 @@ private:
     void buildGeneralPage();
     void buildColourPage();
     void buildRawPage();
+    void registerLines();
     void followEditorFont(const QFont &font, const QColor &colour);
     void followEditorBackground(const QColor &colour);
-    void copyRuleColoursToMainEditor();
+    QList<TColor> ruleColours() const;
     bool gatherAndSave();
-    void closeStartScreenWhenIdle();
 
-    AppWindows &m_windows;
-    SettingsFile m_settings;
-    SettingsApplier *m_applier;
+    Prompts &m_prompts;
+    SettingsModel &m_model;
+    SettingsFile &m_settings;
+    ViewStates &m_views;
     bool m_syncingMemo = false;
     bool m_choosingPart = false;
 };

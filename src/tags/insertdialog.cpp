@@ -9,9 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-InsertDialog::InsertDialog(AppWindows &windows, const char *name, const QString &title)
+InsertDialog::InsertDialog(Host &host, Prompts &prompts, const char *name, const QString &title)
     : QDialog(nullptr, Qt::Tool)
-    , m_windows(windows)
+    , m_host(host)
+    , m_prompts(prompts)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(title);

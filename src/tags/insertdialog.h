@@ -4,7 +4,8 @@
 #include <QDialog>
 #include <QList>
 
-class AppWindows;
+class Host;
+class Prompts;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -28,7 +29,7 @@ public:
     void BitBtn3Click();
 
 protected:
-    InsertDialog(AppWindows &windows, const char *name, const QString &title);
+    InsertDialog(Host &host, Prompts &prompts, const char *name, const QString &title);
 
     // Creates a field holding `text` with the caret at its start, and its label.
     void makeField(QLabel *&label, QLineEdit *&edit, const char *labelName,
@@ -39,7 +40,8 @@ protected:
 
     void showEvent(QShowEvent *event) override;
 
-    AppWindows &m_windows;
+    Host &m_host;
+    Prompts &m_prompts;
 
 private:
     QList<QLineEdit *> m_fields;    // in the order made

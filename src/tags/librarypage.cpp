@@ -1,19 +1,17 @@
 #include "tags/librarypage.h"
 
-#include "host/appservices.h"
-#include "app/appwindows.h"
-#include "host/prompts.h"
-#include "app/tmainform.h"
+#include "base/integertext.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "controls/tenhpanel.h"
-#include "base/integertext.h"
-#include "settings/settingsfile.h"
+#include "host/editorops.h"
+#include "host/host.h"
+#include "host/prompts.h"
 #include "settings/settingslines.h"
-#include "settings/tasetukset.h"
+#include "settings/settingsmodel.h"
+#include "settings/taglibrary.h"
 #include "tags/tagbarbuttons.h"
 #include "tags/taggrid.h"
-#include "tags/taglibrary.h"
 #include "tags/ttagiedit.h"
 #include "tags/ttagiedit2.h"
 
@@ -27,9 +25,15 @@
 const QString LibraryPage::NarrowerCaption = QStringLiteral("&Suppeammat tagit");
 const QString LibraryPage::WiderCaption = QStringLiteral("&Laajemmat tagit");
 
-LibraryPage::LibraryPage(AppWindows &windows, QWidget *page, QObject *parent)
+LibraryPage::LibraryPage(Host &host, Prompts &prompts, SettingsModel &settings,
+                         TTagiedit &tagEditor, TTagiedit2 &entryEditor, QWidget *page,
+                         QObject *parent)
     : QObject(parent)
-    , m_windows(windows)
+    , m_host(host)
+    , m_prompts(prompts)
+    , m_settings(settings)
+    , m_tagEditor(tagEditor)
+    , m_entryEditor(entryEditor)
 {
     auto *v = new QVBoxLayout(page);
     v->setContentsMargins(0, 0, 0, 0);
@@ -91,7 +95,7 @@ LibraryPage::LibraryPage(AppWindows &windows, QWidget *page, QObject *parent)
 
 SettingsFile &LibraryPage::settings() const
 {
-    return m_windows.Asetukset->workingCopy();
+    return m_settings.file();
 }
 
 QString LibraryPage::mark(int r) const
@@ -128,6 +132,7 @@ void LibraryPage::setAllMarks(const QString &mark)
 
 void LibraryPage::showNarrowerButton(bool narrower)
 {
+    m_offersNarrower = narrower;
     SpeedButton9->setVisible(narrower);
     SpeedButton5->setVisible(!narrower);
     Suppeammattagit1->setText(narrower ? NarrowerCaption : WiderCaption);
@@ -146,7 +151,7 @@ void LibraryPage::StringGrid5SelectCell(int col, int row)
     Edit7->setText(StringGrid5->cell(1, row));
     m_col = col;
     m_row = row;
-    m_windows.Tagiedit2->loadEntry(row);
+    m_entryEditor.loadEntry(row);
 }
 
 void LibraryPage::StringGrid5Click(int col, int row)
@@ -167,24 +172,22 @@ void LibraryPage::StringGrid5DblClick()
     if (r > 0) {
         const TagLibrary::Form form = TagLibrary::formForMark(mark(r));
         const TagLibrary::Insertion ins =
-            TagLibrary::insertion(m_windows.Tagiedit->editorCopy(), r, form);
-        EditorOps ed = m_windows.MainForm->editor();
+            TagLibrary::insertion(m_tagEditor.editorCopy(), r, form);
+        EditorOps &ed = m_host.editor();
         ed.setSelText(ins.text);
         if (ins.backCount)
             ed.setSelStart(ed.SelStart() - *ins.backCount);
         else
-            m_windows.services.prompts.error(m_windows.MainForm,
-                                             IntegerText::invalidMessage(ins.backCountText));
+            m_prompts.error(m_host.window(), IntegerText::invalidMessage(ins.backCountText));
     }
-    m_windows.MainForm->editor().SetFocus();
+    m_host.editor().SetFocus();
 }
 
 void LibraryPage::SpeedButton9Click()
 {
-    if (m_windows.services.prompts.message(m_windows.MainForm,
-                                           QStringLiteral("    Suppeampi tagipari kaikkiin?"),
-                                           QStringLiteral("!"), Prompts::Icon::Question,
-                                           Prompts::Ok | Prompts::Cancel) != Prompts::Ok)
+    if (m_prompts.message(m_host.window(), QStringLiteral("    Suppeampi tagipari kaikkiin?"),
+                          QStringLiteral("!"), Prompts::Icon::Question,
+                          Prompts::Ok | Prompts::Cancel) != Prompts::Ok)
         return;
     setAllMarks(QStringLiteral("-"));
     showNarrowerButton(false);
@@ -192,10 +195,9 @@ void LibraryPage::SpeedButton9Click()
 
 void LibraryPage::SpeedButton5Click()
 {
-    if (m_windows.services.prompts.message(m_windows.MainForm,
-                                           QStringLiteral("    Laajempi tagipari kaikkiin?"),
-                                           QStringLiteral("!"), Prompts::Icon::Question,
-                                           Prompts::Ok | Prompts::Cancel) != Prompts::Ok)
+    if (m_prompts.message(m_host.window(), QStringLiteral("    Laajempi tagipari kaikkiin?"),
+                          QStringLiteral("!"), Prompts::Icon::Question,
+                          Prompts::Ok | Prompts::Cancel) != Prompts::Ok)
         return;
     setAllMarks(QStringLiteral("+"));
     showNarrowerButton(true);
@@ -203,7 +205,7 @@ void LibraryPage::SpeedButton5Click()
 
 void LibraryPage::Suppeammattagit1Click()
 {
-    if (Suppeammattagit1->text() == NarrowerCaption)
+    if (m_offersNarrower)
         SpeedButton9Click();
     else
         SpeedButton5Click();
@@ -211,5 +213,5 @@ void LibraryPage::Suppeammattagit1Click()
 
 void LibraryPage::Editoi1Click()
 {
-    m_windows.Tagiedit2->exec();
+    m_entryEditor.exec();
 }

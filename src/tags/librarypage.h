@@ -5,20 +5,27 @@
 #include <QObject>
 #include <QString>
 
-class AppWindows;
+class Host;
+class Prompts;
 class QAction;
 class QLineEdit;
 class QToolButton;
 class QWidget;
 class SettingsFile;
+class SettingsModel;
 class TEnhPanel;
 class TagGrid;
+class TTagiedit;
+class TTagiedit2;
 
 class LibraryPage : public QObject
 {
     Q_OBJECT
 public:
-    LibraryPage(AppWindows &windows, QWidget *page, QObject *parent);
+    // Entries are read from the shortcut tag editor's copy of the lines and edited in the
+    // library's tag editor.
+    LibraryPage(Host &host, Prompts &prompts, SettingsModel &settings, TTagiedit &tagEditor,
+                TTagiedit2 &entryEditor, QWidget *page, QObject *parent);
 
     TagGrid *StringGrid5;
     TEnhPanel *EnhPanel5;
@@ -61,7 +68,13 @@ private:
     void setAllMarks(const QString &mark);
     void showNarrowerButton(bool narrower);
 
-    AppWindows &m_windows;
+    Host &m_host;
+    Prompts &m_prompts;
+    SettingsModel &m_settings;
+    TTagiedit &m_tagEditor;
+    TTagiedit2 &m_entryEditor;
+    // The narrower-pairs button is shown (the menu entry offers the narrower pairs).
+    bool m_offersNarrower = true;
     int m_col = -1;
     int m_row = 0;
 };

@@ -1,7 +1,6 @@
 #include "tags/pickerpopup.h"
 
-#include "app/appwindows.h"
-#include "app/tmainform.h"
+#include "host/host.h"
 #include "controls/named.h"
 
 #include <QApplication>
@@ -24,9 +23,9 @@ QPalette menuPalette(QPalette p)
 
 } // namespace
 
-PickerPopup::PickerPopup(AppWindows &windows, const char *name, QSize size, int fontPixels)
+PickerPopup::PickerPopup(Host &host, const char *name, QSize size, int fontPixels)
     : QDialog(nullptr, Qt::Popup | Qt::FramelessWindowHint)
-    , m_windows(windows)
+    , m_host(host)
 {
     setObjectName(QString::fromLatin1(name));
     setFixedSize(size);
@@ -64,7 +63,7 @@ QString PickerPopup::selectedText() const
 
 void PickerPopup::showHint(const QString &status, const QString &tip)
 {
-    m_windows.MainForm->StatusPanel0->setText(status);
+    m_host.showStatus(status);
     ListView1->setToolTip(tip);
 }
 

@@ -3,7 +3,7 @@
 // a left click, Enter or Space takes it.
 #include <QDialog>
 
-class AppWindows;
+class Host;
 class QListWidget;
 
 class PickerPopup : public QDialog
@@ -18,7 +18,7 @@ public:
 protected:
     // A single-selection list filling a popup of `size`, in a menu's colours, its font
     // `fontPixels` high.
-    PickerPopup(AppWindows &windows, const char *name, QSize size, int fontPixels);
+    PickerPopup(Host &host, const char *name, QSize size, int fontPixels);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -29,5 +29,5 @@ protected:
     // Shows `status` in the main window's status bar and `tip` as the list's tooltip.
     void showHint(const QString &status, const QString &tip);
 
-    AppWindows &m_windows;
+    Host &m_host;
 };

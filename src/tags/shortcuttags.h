@@ -2,7 +2,7 @@
 // The user's twelve shortcut tags: settings line 2(k - 1) holds the text of tag k and the
 // next line its back-count. Tag k belongs to row k of a tag panel page and to the Alt key
 // of that row's letter.
-#include "tags/taglibrary.h"
+#include "settings/taglibrary.h"
 
 #include <QString>
 #include <QStringList>

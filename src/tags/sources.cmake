@@ -21,12 +21,6 @@ target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tvarit.h ${CMAKE_CURRENT_LIST_DIR}/tvarit.cpp
 )
 
-# Logic: the tag reference library.
-target_sources(zentrel_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/taglibrary.h ${CMAKE_CURRENT_LIST_DIR}/taglibrary.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/taglibrarydata.cpp
-)
-
 # Logic: the tag bar's texts.
 target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tagbartexts.h ${CMAKE_CURRENT_LIST_DIR}/tagbartexts.cpp

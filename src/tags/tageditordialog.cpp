@@ -1,14 +1,11 @@
 #include "tags/tageditordialog.h"
 
-#include "host/appservices.h"
-#include "app/appwindows.h"
-#include "host/prompts.h"
+#include "base/integertext.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "controls/tenhpanel.h"
-#include "base/integertext.h"
-#include "settings/settingsfile.h"
-#include "settings/tasetukset.h"
+#include "host/prompts.h"
+#include "settings/settingsmodel.h"
 #include "tags/dialogbar.h"
 #include "tags/tagbarbuttons.h"
 
@@ -21,9 +18,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TagEditorDialog::TagEditorDialog(AppWindows &windows, const char *name)
+TagEditorDialog::TagEditorDialog(Host &host, Prompts &prompts, SettingsModel &settings,
+                                 const char *name)
     : QDialog(nullptr, Qt::Tool)
-    , m_windows(windows)
+    , m_host(host)
+    , m_prompts(prompts)
+    , m_settings(settings)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("Tagieditori"));
@@ -70,7 +70,7 @@ QPlainTextEdit *TagEditorDialog::addLogAndButtons(const char *memoName)
 
 SettingsFile &TagEditorDialog::settings() const
 {
-    return m_windows.Asetukset->workingCopy();
+    return m_settings.file();
 }
 
 void TagEditorDialog::showCaret(QLineEdit *field)
@@ -107,7 +107,7 @@ void TagEditorDialog::saveAndClose()
 {
     QString error;
     if (!settings().save(&error)) {
-        m_windows.services.prompts.error(this, error);
+        m_prompts.error(this, error);
         return;
     }
     accept();

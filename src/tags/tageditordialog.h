@@ -4,7 +4,8 @@
 // talletetut tagit", "Sulje". The editor centres itself on its first showing.
 #include <QDialog>
 
-class AppWindows;
+class Host;
+class Prompts;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -12,6 +13,7 @@ class QPlainTextEdit;
 class QToolButton;
 class QVBoxLayout;
 class SettingsFile;
+class SettingsModel;
 class TEnhPanel;
 
 class TagEditorDialog : public QDialog
@@ -33,7 +35,7 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    TagEditorDialog(AppWindows &windows, const char *name);
+    TagEditorDialog(Host &host, Prompts &prompts, SettingsModel &settings, const char *name);
 
     // After GroupBox1 and the fields: the caret label, the log `memoName` below it and
     // the button bar, whose buttons it connects. Returns the log.
@@ -48,7 +50,9 @@ protected:
     // Saves the settings working copy and closes; on failure shows the error and stays.
     void saveAndClose();
 
-    AppWindows &m_windows;
+    Host &m_host;
+    Prompts &m_prompts;
+    SettingsModel &m_settings;
 
 private:
     QVBoxLayout *m_layout;

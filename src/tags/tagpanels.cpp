@@ -1,17 +1,15 @@
 #include "tags/tagpanels.h"
 
-#include "host/appservices.h"
-#include "app/appwindows.h"
-#include "host/prompts.h"
-#include "app/tmainform.h"
+#include "base/integertext.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "controls/tenhpanel.h"
-#include "editor/tcolormemo.h"
-#include "base/integertext.h"
-#include "settings/settingsfile.h"
+#include "host/editorops.h"
+#include "host/host.h"
+#include "host/prompts.h"
 #include "settings/settingslines.h"
-#include "settings/tasetukset.h"
+#include "settings/settingsmodel.h"
+#include "settings/viewstates.h"
 #include "tags/librarypage.h"
 #include "tags/shortcuttags.h"
 #include "tags/snippets.h"
@@ -25,7 +23,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,15 +53,19 @@ void fillKeys(TagGrid *grid, const QString &header)
 
 } // namespace
 
-TagPanels::TagPanels(AppWindows &windows)
-    : QObject(windows.MainForm)
-    , m_windows(windows)
-    , m_snippets(windows.MainForm->ColorMemo1, [mainForm = windows.MainForm]() -> QPlainTextEdit * {
-        return mainForm->NewDocument() ? mainForm->ColorMemo1 : nullptr;
+TagPanels::TagPanels(Host &host, Prompts &prompts, SettingsModel &settings, ViewStates &views,
+                     TTagiedit &tagEditor, TTagiedit2 &entryEditor)
+    : QObject(host.window())
+    , m_host(host)
+    , m_prompts(prompts)
+    , m_settings(settings)
+    , m_views(views)
+    , m_tagEditor(tagEditor)
+    , m_snippets(host.editor().editor(), [&host]() -> QPlainTextEdit * {
+        return host.newDocument() ? host.editor().editor() : nullptr;
     })
 {
     setObjectName(QStringLiteral("TagPanels"));
-    TMainForm *mf = windows.MainForm;
 
     StringGrid1 = buildGridPage(Perus, "StringGrid1", "EnhPanel1", QStringLiteral("Tagit"),
                                 QStringLiteral("Valitse perustagi tuplapainalluksella"),
@@ -83,14 +85,14 @@ TagPanels::TagPanels(AppWindows &windows)
                                         QStringLiteral("Editoi tageja|Editoi tageja"));
     SpeedButton14->setEnabled(false);
     static_cast<QHBoxLayout *>(EnhPanel1->layout())->insertWidget(1, SpeedButton14);
-    library = new LibraryPage(windows, page(Kirjasto), this);
+    library = new LibraryPage(host, prompts, settings, tagEditor, entryEditor, page(Kirjasto), this);
 
     for (int p = Pohjat; p <= Plus; ++p) {
         const QList<SnippetTemplate> group = Snippets::inGroup(groupOf(p));
         for (const SnippetTemplate &s : group)
             grid(p)->setCell(1, s.row, s.name);
     }
-    fillPerusGrid(settings().lines());
+    fillPerusGrid(settings.file().lines());
 
     // Page menus.
     PopupMenu13 = buildMenu("PopupMenu13", 3);
@@ -126,7 +128,7 @@ TagPanels::TagPanels(AppWindows &windows)
     popupOn(PopupMenu12, StringGrid2);
     popupOn(PopupMenu12, StringGrid3);
     popupOn(PopupMenu12, StringGrid4);
-    popupOn(PopupMenu12, mf->PageControl1);
+    popupOn(PopupMenu12, pages());
     popupOn(PopupMenu11, library->StringGrid5);
 
     // Handlers.
@@ -150,34 +152,40 @@ TagPanels::TagPanels(AppWindows &windows)
     connect(SpeedButton14, &QToolButton::clicked, this, &TagPanels::Editoitageja1Click);
     connect(Editoitageja1, &QAction::triggered, this, &TagPanels::Editoitageja1Click);
 
-    connect(mf->PageControl1, &QTabWidget::currentChanged, this, &TagPanels::ColumnFit);
-    connect(mf, &TMainForm::tagPanelResized, this, &TagPanels::ColumnFit);
-    connect(mf, &TMainForm::editorKeyDown, this, &TagPanels::ColorMemo1KeyDown);
-    mf->ColorMemo1->installEventFilter(this);
+    connect(pages(), &QTabWidget::currentChanged, this, &TagPanels::ColumnFit);
+    connect(&host, &Host::editorKeyDown, this, &TagPanels::ColorMemo1KeyDown);
+    host.editor().editor()->installEventFilter(this);
+    pages()->installEventFilter(this);
     for (int p = Perus; p <= Kirjasto; ++p)
         grid(p)->installEventFilter(this);
 
-    connect(windows.Tagiedit, &TTagiedit::storedTagsOpened, this,
-            [this] { fillPerusGrid(m_windows.Tagiedit->editorCopy()); });
-    connect(windows.Tagiedit, &TTagiedit::tagStored, this,
+    connect(&tagEditor, &TTagiedit::storedTagsOpened, this,
+            [this] { fillPerusGrid(m_tagEditor.editorCopy()); });
+    connect(&tagEditor, &TTagiedit::tagStored, this,
             [this](int row, const QString &text) { StringGrid1->setCell(1, row, text); });
-    connect(windows.Asetukset, &TAsetukset::applied, this, &TagPanels::settingsApplied);
-    connect(windows.Asetukset, &TAsetukset::gathering, library, &LibraryPage::storeMarks);
-    // "Palauta" of the settings dialog: after the defaults are applied, the wider forms.
-    connect(windows.Asetukset->BitBtn5, &QPushButton::clicked, this, &TagPanels::restoreDefaults);
+    settings.registerLines(
+        SettingsModel::Step::TagPages, [this](SettingsReader &) { settingsApplied(); },
+        [this](SettingsFile &) { library->storeMarks(); });
+    // Restored defaults: the wider forms.
+    connect(&settings, &SettingsModel::defaultsRestored, this, &TagPanels::restoreDefaults);
 
-    mf->PageControl1->setCurrentIndex(Perus);
+    pages()->setCurrentIndex(Perus);
     ColumnFit();
 }
 
 SettingsFile &TagPanels::settings() const
 {
-    return m_windows.Asetukset->workingCopy();
+    return m_settings.file();
+}
+
+QTabWidget *TagPanels::pages() const
+{
+    return static_cast<QTabWidget *>(m_host.region(Host::Region::TagPages));
 }
 
 QWidget *TagPanels::page(int index) const
 {
-    return m_windows.MainForm->PageControl1->widget(index);
+    return pages()->widget(index);
 }
 
 TagGrid *TagPanels::grid(int p) const
@@ -253,7 +261,7 @@ QAction *TagPanels::addPageEntries(QMenu *menu, int suffix)
 
 QMenu *TagPanels::buildMenu(const char *name, int suffix)
 {
-    auto *menu = named(new QMenu(m_windows.MainForm), name);
+    auto *menu = named(new QMenu(m_host.window()), name);
     addPageEntries(menu, suffix);
     return menu;
 }
@@ -286,7 +294,7 @@ void TagPanels::ColumnFit()
 
 void TagPanels::choosePage(int p)
 {
-    m_windows.MainForm->PageControl1->setCurrentIndex(p);
+    pages()->setCurrentIndex(p);
     ColumnFit();
 }
 
@@ -294,22 +302,22 @@ void TagPanels::StringGrid1SelectCell(int row)
 {
     SpeedButton14->setEnabled(true);
     Editoitageja1->setEnabled(true);
-    m_windows.Tagiedit->loadRow(row, StringGrid1->cell(1, row));
+    m_tagEditor.loadRow(row, StringGrid1->cell(1, row));
 }
 
 void TagPanels::StringGrid1DblClick()
 {
-    const int loaded = m_windows.Tagiedit->loadedRow();
+    const int loaded = m_tagEditor.loadedRow();
     if (loaded > 0) {
         // The tag of the row in the editor; another row with the same text when that tag
         // has changed since. One double click inserts one tag.
-        const QString wanted = m_windows.Tagiedit->Edit1->text();
+        const QString wanted = m_tagEditor.Edit1->text();
         const QStringList tags = ShortcutTags::texts(settings().lines());
         int k = tags.value(loaded - 1) == wanted ? loaded : int(tags.indexOf(wanted)) + 1;
         if (k > 0)
             insertUserTag(k);
     }
-    m_windows.MainForm->editor().SetFocus();
+    m_host.editor().SetFocus();
 }
 
 void TagPanels::snippetSelectCell(int p, int row)
@@ -321,28 +329,27 @@ void TagPanels::snippetDblClick(int p)
 {
     // By name, so that a row dragged elsewhere still inserts its own snippet.
     m_snippets.insertByName(groupOf(p), snippetField(p)->text());
-    m_windows.MainForm->editor().SetFocus();
+    m_host.editor().SetFocus();
 }
 
 void TagPanels::SpeedButton13Click()
 {
-    // The settings dialog's switch, as F5 runs it.
-    m_windows.Asetukset->SpeedButton3Click();
+    // The tag panel's switch, as F5 runs it.
+    m_views.toggle(ViewStates::Switch::TagPanel);
 }
 
 void TagPanels::Editoitageja1Click()
 {
-    m_windows.Tagiedit->exec();
+    m_tagEditor.exec();
 }
 
 void TagPanels::insertUserTag(int k)
 {
     const TagLibrary::Insertion tag = ShortcutTags::insertion(settings().lines(), k);
-    EditorOps ed = m_windows.MainForm->editor();
+    EditorOps &ed = m_host.editor();
     ed.setSelText(tag.text);
     if (!tag.backCount) {
-        m_windows.services.prompts.error(m_windows.MainForm,
-                                         IntegerText::invalidMessage(tag.backCountText));
+        m_prompts.error(m_host.window(), IntegerText::invalidMessage(tag.backCountText));
         return;
     }
     ed.setSelStart(ed.SelStart() - *tag.backCount);
@@ -364,14 +371,14 @@ void TagPanels::ColorMemo1KeyDown(QKeyEvent *event, bool *handled)
     const int row = ShortcutTags::rowOfKey(event->key());
     if (row == 0)
         return;
-    insertFromPage(m_windows.MainForm->PageControl1->currentIndex(), row);
+    insertFromPage(pages()->currentIndex(), row);
     // Alt and a letter never types the letter, on any page.
     *handled = true;
 }
 
 bool TagPanels::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_windows.MainForm->ColorMemo1 && event->type() == QEvent::ShortcutOverride) {
+    if (watched == m_host.editor().editor() && event->type() == QEvent::ShortcutOverride) {
         // The tag letters belong to the editor, before any accelerator of the window.
         auto *key = static_cast<QKeyEvent *>(event);
         if ((key->modifiers() & Qt::AltModifier) && ShortcutTags::rowOfKey(key->key()) > 0) {
@@ -380,6 +387,8 @@ bool TagPanels::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::Resize && qobject_cast<TagGrid *>(watched)) {
         static_cast<TagGrid *>(watched)->fitSecondColumn();
+    } else if (event->type() == QEvent::Resize && watched == pages()) {
+        ColumnFit();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QStringList>
 
-class AppWindows;
+class Host;
 class LibraryPage;
 class QAction;
 class QKeyEvent;
@@ -15,9 +15,15 @@ class QLineEdit;
 class QMenu;
 class QToolButton;
 class QWidget;
+class Prompts;
+class QTabWidget;
 class SettingsFile;
+class SettingsModel;
 class TEnhPanel;
 class TagGrid;
+class TTagiedit;
+class TTagiedit2;
+class ViewStates;
 
 class TagPanels : public QObject
 {
@@ -25,7 +31,9 @@ class TagPanels : public QObject
 public:
     enum Page { Perus = 0, Pohjat = 1, Lomake = 2, Plus = 3, Kirjasto = 4 };
 
-    explicit TagPanels(AppWindows &windows);
+    // Fills the host's tag pages; the two tag editors edit the user's tags and the library.
+    TagPanels(Host &host, Prompts &prompts, SettingsModel &settings, ViewStates &views,
+              TTagiedit &tagEditor, TTagiedit2 &entryEditor);
 
     TagGrid *StringGrid1, *StringGrid2, *StringGrid3, *StringGrid4;
     TEnhPanel *EnhPanel1, *EnhPanel2, *EnhPanel3, *EnhPanel4;
@@ -77,6 +85,7 @@ protected:
 
 private:
     SettingsFile &settings() const;
+    QTabWidget *pages() const;
     QWidget *page(int index) const;
     TagGrid *buildGridPage(int page, const char *gridName, const char *barName,
                            const QString &header, const QString &hint, TEnhPanel **bar,
@@ -88,6 +97,10 @@ private:
     void snippetDblClick(int page);
     QLineEdit *snippetField(int page) const;
 
-    AppWindows &m_windows;
+    Host &m_host;
+    Prompts &m_prompts;
+    SettingsModel &m_settings;
+    ViewStates &m_views;
+    TTagiedit &m_tagEditor;
     SnippetInserter m_snippets;
 };

@@ -1,10 +1,10 @@
 #include "tags/tagtoolbar.h"
 
-#include "app/appwindows.h"
-#include "host/editorops.h"
-#include "app/tmainform.h"
 #include "controls/named.h"
 #include "controls/resources.h"
+#include "host/editorops.h"
+#include "host/host.h"
+#include "settings/viewstates.h"
 #include "tags/captionpanel.h"
 #include "tags/tagbartexts.h"
 #include "tags/tmerkit.h"
@@ -34,9 +34,12 @@ constexpr int PickerTop = 98;
 
 } // namespace
 
-TagToolbar::TagToolbar(AppWindows &windows)
-    : QToolBar(windows.MainForm->Panel15)
-    , m_windows(windows)
+TagToolbar::TagToolbar(Host &host, ViewStates &views, TMerkit &entityPicker, TVarit &colourPicker)
+    : QToolBar(host.region(Host::Region::TagBar))
+    , m_host(host)
+    , m_views(views)
+    , m_entityPicker(entityPicker)
+    , m_colourPicker(colourPicker)
 {
     setObjectName(QStringLiteral("ToolBar3"));
     setMovable(false);
@@ -120,7 +123,14 @@ TagToolbar::TagToolbar(AppWindows &windows)
     l->addWidget(Label147);
     addWidget(Panel23);
 
-    windows.MainForm->Panel15->layout()->addWidget(this);
+    host.region(Host::Region::TagBar)->layout()->addWidget(this);
+
+    connect(&entityPicker, &TMerkit::characterChosen, Panel18, &CaptionPanel::setCaption);
+    connect(&colourPicker, &TVarit::colourChosen, this, [this](const QString &name) {
+        if (!name.isEmpty())
+            Label147->setText(name);
+        ToolButton66Click();
+    });
 }
 
 QComboBox *TagToolbar::fontBox(const char *name, int width, const QStringList &items,
@@ -187,14 +197,14 @@ QToolButton *TagToolbar::button(QAction *action) const
     return qobject_cast<QToolButton *>(widgetForAction(action));
 }
 
-EditorOps TagToolbar::editor() const
+EditorOps &TagToolbar::editor() const
 {
-    return m_windows.MainForm->editor();
+    return m_host.editor();
 }
 
 void TagToolbar::setStatusText(const QString &text)
 {
-    m_windows.MainForm->StatusPanel0->setText(text);
+    m_host.showStatus(text);
 }
 
 void TagToolbar::wrapSelection(const QString &open, const QString &close)
@@ -265,7 +275,7 @@ void TagToolbar::chooseArea(QAction *entry)
 
 void TagToolbar::ToolButton49Click()
 {
-    m_windows.Merkit->ListView1Click();
+    m_entityPicker.ListView1Click();
     setStatusText(QStringLiteral("Lisää merkki: ") + Panel18->caption());
 }
 
@@ -280,18 +290,18 @@ void TagToolbar::ToolButton66Click()
 
 QPoint TagToolbar::pickerPosition(int left) const
 {
-    const TMainForm *w = m_windows.MainForm;
-    QPoint p = w->frameGeometry().topLeft() + QPoint(left, PickerTop);
-    if (!w->Panel2->isHidden())
+    QPoint p = m_host.window()->frameGeometry().topLeft() + QPoint(left, PickerTop);
+    const ViewStates::Toolbar bars = m_views.toolbar();
+    if (bars == ViewStates::Toolbar::Large || bars == ViewStates::Toolbar::Both)
         p.ry() += 13;
-    if (w->Panel2->isHidden() && w->Panel8->isHidden())
+    if (bars == ViewStates::Toolbar::None)
         p.ry() -= 30;
     return p;
 }
 
 void TagToolbar::PopupMenu8Popup()
 {
-    TMerkit *picker = m_windows.Merkit;
+    TMerkit *picker = &m_entityPicker;
     picker->move(pickerPosition(EntityPickerLeft));
     picker->show();
     picker->ListView1->setFocus();
@@ -299,7 +309,7 @@ void TagToolbar::PopupMenu8Popup()
 
 void TagToolbar::PopupMenu10Popup()
 {
-    TVarit *picker = m_windows.Varit;
+    TVarit *picker = &m_colourPicker;
     picker->move(pickerPosition(ColourPickerLeft));
     picker->show();
     picker->ListView1->setFocus();

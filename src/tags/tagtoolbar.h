@@ -4,7 +4,7 @@
 // buttons that open the two pickers.
 #include <QToolBar>
 
-class AppWindows;
+class Host;
 class CaptionPanel;
 class EditorOps;
 class QAction;
@@ -13,13 +13,16 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QToolButton;
+class TMerkit;
+class TVarit;
+class ViewStates;
 
 class TagToolbar : public QToolBar
 {
     Q_OBJECT
 public:
-    // Builds the bar into the main window's Panel15.
-    explicit TagToolbar(AppWindows &windows);
+    // Builds the bar into the host's tag bar region; the two pickers open under it.
+    TagToolbar(Host &host, ViewStates &views, TMerkit &entityPicker, TVarit &colourPicker);
 
     QComboBox *ComboBox1;   // font face
     QComboBox *ComboBox2;   // font size
@@ -94,9 +97,12 @@ private:
     void chooseLine(QAction *entry);
     void chooseArea(QAction *entry);
     void setStatusText(const QString &text);
-    EditorOps editor() const;
+    EditorOps &editor() const;
 
-    AppWindows &m_windows;
+    Host &m_host;
+    ViewStates &m_views;
+    TMerkit &m_entityPicker;
+    TVarit &m_colourPicker;
     QList<QAction *> m_wrapButtons;
     QAction *m_lines[5];
     QAction *m_areas[5];

@@ -1,19 +1,17 @@
 #include "tags/thakutiedot.h"
 
-#include "host/appservices.h"
-#include "app/appwindows.h"
+#include "host/editorops.h"
+#include "host/host.h"
 #include "host/prompts.h"
-#include "app/tmainform.h"
 #include "tags/inserttexts.h"
 #include "tags/snippets.h"
-#include "tags/tagpanels.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-THakutiedot::THakutiedot(AppWindows &windows)
-    : InsertDialog(windows, "THakutiedot", QStringLiteral("Hakutietojen lisäys"))
+THakutiedot::THakutiedot(Host &host, Prompts &prompts)
+    : InsertDialog(host, prompts, "THakutiedot", QStringLiteral("Hakutietojen lisäys"))
 {
     auto *body = new QVBoxLayout;
     body->setContentsMargins(10, 8, 10, 10);
@@ -47,15 +45,13 @@ THakutiedot::THakutiedot(AppWindows &windows)
 
 void THakutiedot::BitBtn2Click()
 {
-    TMainForm *main = m_windows.MainForm;
-    EditorOps ed = main->editor();
+    EditorOps &ed = m_host.editor();
     const QString text = ed.Text();
     if (text.isEmpty()) {
-        m_windows.services.prompts.message(this, QStringLiteral("Tyhjä dokumentti, lisää HTML-runko!"),
+        m_prompts.message(this, QStringLiteral("Tyhjä dokumentti, lisää HTML-runko!"),
                                            QString(), Prompts::Icon::Information, Prompts::Ok);
         // The skeleton to start from is on that page.
-        if (m_windows.tagPanels)
-            m_windows.tagPanels->choosePage(TagPanels::Pohjat);
+        emit templatesWanted();
     } else {
         const int at = InsertTexts::metaPosition(text);
         if (at >= 0) {

@@ -7,9 +7,13 @@ class THakutiedot : public InsertDialog
 {
     Q_OBJECT
 public:
-    explicit THakutiedot(AppWindows &windows);
+    THakutiedot(Host &host, Prompts &prompts);
 
     // The fields: Edit1 description, Edit2 author, Edit3 title, Edit4 keywords.
 
     void BitBtn2Click() override;
+
+signals:
+    // The document is empty: the page of HTML skeletons is wanted.
+    void templatesWanted();
 };

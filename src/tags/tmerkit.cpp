@@ -1,11 +1,8 @@
 #include "tags/tmerkit.h"
 
-#include "app/appwindows.h"
 #include "host/editorops.h"
-#include "app/tmainform.h"
-#include "tags/captionpanel.h"
+#include "host/host.h"
 #include "tags/entities.h"
-#include "tags/tagtoolbar.h"
 
 #include <QListWidget>
 #include <QPainter>
@@ -28,8 +25,8 @@ QIcon spaceMark()
 
 } // namespace
 
-TMerkit::TMerkit(AppWindows &windows)
-    : PickerPopup(windows, "TMerkit", QSize(150, 172), 13)
+TMerkit::TMerkit(Host &host)
+    : PickerPopup(host, "TMerkit", QSize(150, 172), 13)
 {
     ListView1->setFlow(QListView::LeftToRight);
     ListView1->setWrapping(true);
@@ -69,11 +66,10 @@ void TMerkit::ListView1MouseMove(const QPoint &pos)
 
 void TMerkit::ListView1Click()
 {
-    EditorOps editor = m_windows.MainForm->editor();
+    EditorOps &editor = m_host.editor();
     const QChar ch = selectedCharacter();
     if (!ch.isNull()) {
-        if (m_windows.TagBar)
-            m_windows.TagBar->Panel18->setCaption(captionFor(ch));
+        emit characterChosen(captionFor(ch));
         const QString entity = Entities::entityFor(ch);
         if (!entity.isEmpty())
             editor.setSelText(entity);

@@ -7,7 +7,7 @@ class TMerkit : public PickerPopup
 {
     Q_OBJECT
 public:
-    explicit TMerkit(AppWindows &windows);
+    explicit TMerkit(Host &host);
 
     // The character of the selected item; a null character when nothing is selected.
     QChar selectedCharacter() const;
@@ -16,4 +16,8 @@ public:
 
     void ListView1MouseMove(const QPoint &pos) override;
     void ListView1Click() override;
+
+signals:
+    // A character was chosen; the tag bar shows its caption.
+    void characterChosen(const QString &caption);
 };

@@ -1,7 +1,7 @@
 #include "tags/tposti.h"
 
-#include "app/appwindows.h"
-#include "app/tmainform.h"
+#include "host/editorops.h"
+#include "host/host.h"
 #include "tags/inserttexts.h"
 #include "tags/snippets.h"
 
@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TPosti::TPosti(AppWindows &windows)
-    : InsertDialog(windows, "TPosti", QStringLiteral("Sähköpostin lisäys"))
+TPosti::TPosti(Host &host, Prompts &prompts)
+    : InsertDialog(host, prompts, "TPosti", QStringLiteral("Sähköpostin lisäys"))
 {
     auto *grid = new QGridLayout;
     grid->setContentsMargins(10, 10, 10, 10);
@@ -42,7 +42,7 @@ TPosti::TPosti(AppWindows &windows)
 
 void TPosti::BitBtn2Click()
 {
-    m_windows.MainForm->editor().setSelText(
+    m_host.editor().setSelText(
         InsertTexts::mailLink(Edit1->text(), Edit2->text(), Edit4->text(), Edit3->text()));
     accept();
 }

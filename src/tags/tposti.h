@@ -7,7 +7,7 @@ class TPosti : public InsertDialog
 {
     Q_OBJECT
 public:
-    explicit TPosti(AppWindows &windows);
+    TPosti(Host &host, Prompts &prompts);
 
     // The fields: Edit1 address, Edit2 subject, Edit3 link text, Edit4 status-bar text.
 

@@ -1,13 +1,10 @@
 #include "tags/ttagiedit.h"
 
-#include "host/appservices.h"
-#include "app/appwindows.h"
-#include "host/prompts.h"
-#include "app/tmainform.h"
-#include "controls/named.h"
 #include "base/integertext.h"
-#include "settings/settingsfile.h"
-#include "settings/tasetukset.h"
+#include "controls/named.h"
+#include "host/host.h"
+#include "host/prompts.h"
+#include "settings/settingsmodel.h"
 #include "tags/shortcuttags.h"
 
 #include <QGroupBox>
@@ -16,8 +13,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-TTagiedit::TTagiedit(AppWindows &windows)
-    : TagEditorDialog(windows, "TTagiedit")
+TTagiedit::TTagiedit(Host &host, Prompts &prompts, SettingsModel &settings)
+    : TagEditorDialog(host, prompts, settings, "TTagiedit")
 {
     GroupBox1 = named(new QGroupBox(QStringLiteral("Perustagi:"), this), "GroupBox1");
     auto *g = new QVBoxLayout(GroupBox1);
@@ -32,9 +29,9 @@ TTagiedit::TTagiedit(AppWindows &windows)
 
     connect(Edit1, &QLineEdit::returnPressed, this, &TTagiedit::Edit1KeyDown);
     connect(Edit1, &QLineEdit::cursorPositionChanged, this, [this] { showCaret(Edit1); });
-    // Created after the settings dialog: every load of the settings refreshes the copy.
-    if (windows.Asetukset)
-        connect(windows.Asetukset, &TAsetukset::applied, this, &TTagiedit::refreshCopy);
+    // Every load of the settings refreshes the copy.
+    settings.registerLines(SettingsModel::Step::TagEditor,
+                           [this](SettingsReader &) { refreshCopy(); });
 }
 
 void TTagiedit::refreshCopy()
@@ -49,7 +46,7 @@ bool TTagiedit::loadRow(int r, const QString &text)
     m_row = r;
     const TagLibrary::Insertion tag = ShortcutTags::insertion(m_copy, r);
     if (!tag.backCount) {
-        m_windows.services.prompts.error(m_windows.MainForm,
+        m_prompts.error(m_host.window(),
                                          IntegerText::invalidMessage(tag.backCountText));
         return false;
     }
@@ -91,8 +88,7 @@ bool TTagiedit::readCopyFromFile()
     QString error;
     const auto lines = SettingsFile::readLines(settings().path(), &error);
     if (!lines) {
-        m_windows.services.prompts.error(isVisible() ? static_cast<QWidget *>(this)
-                                                     : m_windows.MainForm, error);
+        m_prompts.error(isVisible() ? static_cast<QWidget *>(this) : m_host.window(), error);
         return false;
     }
     m_copy = *lines;

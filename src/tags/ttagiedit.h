@@ -11,7 +11,7 @@ class TTagiedit : public TagEditorDialog
 {
     Q_OBJECT
 public:
-    explicit TTagiedit(AppWindows &windows);
+    TTagiedit(Host &host, Prompts &prompts, SettingsModel &settings);
 
     // GroupBox1 "Perustagi:" and the row number.
     QLineEdit *Edit1;           // the tag

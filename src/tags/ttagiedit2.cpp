@@ -1,15 +1,12 @@
 #include "tags/ttagiedit2.h"
 
-#include "host/appservices.h"
-#include "app/appwindows.h"
-#include "host/prompts.h"
-#include "app/tmainform.h"
-#include "controls/named.h"
 #include "base/integertext.h"
+#include "controls/named.h"
+#include "host/host.h"
+#include "host/prompts.h"
 #include "settings/settingsfile.h"
-#include "settings/tasetukset.h"
+#include "settings/taglibrary.h"
 #include "tags/shortcuttags.h"
-#include "tags/taglibrary.h"
 #include "tags/ttagiedit.h"
 
 #include <QGroupBox>
@@ -18,8 +15,10 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-TTagiedit2::TTagiedit2(AppWindows &windows)
-    : TagEditorDialog(windows, "TTagiedit2")
+TTagiedit2::TTagiedit2(Host &host, Prompts &prompts, SettingsModel &settings,
+                       TTagiedit &tagEditor)
+    : TagEditorDialog(host, prompts, settings, "TTagiedit2")
+    , m_tagEditor(tagEditor)
 {
     GroupBox1 = named(new QGroupBox(this), "GroupBox1");
     auto *g = new QVBoxLayout(GroupBox1);
@@ -54,12 +53,12 @@ bool TTagiedit2::loadEntry(int r)
 {
     if (r < 1 || r > TagLibrary::EntryCount)
         return false;
-    const QStringList &lines = m_windows.Tagiedit->editorCopy();
+    const QStringList &lines = m_tagEditor.editorCopy();
     GroupBox1->setTitle(TagLibrary::name(r));
     const TagLibrary::Insertion wider = TagLibrary::insertion(lines, r, TagLibrary::Form::Wider);
     Edit1->setText(wider.text);
     if (!wider.backCount) {
-        m_windows.services.prompts.error(m_windows.MainForm,
+        m_prompts.error(m_host.window(),
                                          IntegerText::invalidMessage(wider.backCountText));
         return false;
     }
@@ -79,7 +78,7 @@ void TTagiedit2::store(QLineEdit *field, int offset)
 {
     const auto base = IntegerText::parse(Edit3->text());
     if (!base) {
-        m_windows.services.prompts.error(this, IntegerText::invalidMessage(Edit3->text()));
+        m_prompts.error(this, IntegerText::invalidMessage(Edit3->text()));
         return;
     }
     // Only the lines of a library entry can be written from here.
@@ -91,7 +90,7 @@ void TTagiedit2::store(QLineEdit *field, int offset)
         s.setLine(*base + offset + 1,
                   QString::number(ShortcutTags::backCountFor(text, field->cursorPosition())));
     }
-    m_windows.Tagiedit->refreshCopy();
+    m_tagEditor.refreshCopy();
     Memo1->appendPlainText(field->text());
     showCaret(field);
 }
@@ -108,12 +107,12 @@ void TTagiedit2::Edit2KeyDown()
 
 void TTagiedit2::SpeedButton8Click()
 {
-    m_windows.Tagiedit->refreshCopy();
+    m_tagEditor.refreshCopy();
     saveAndClose();
 }
 
 void TTagiedit2::SpeedButton5Click()
 {
     accept();
-    m_windows.Tagiedit->readCopyFromFile();
+    m_tagEditor.readCopyFromFile();
 }

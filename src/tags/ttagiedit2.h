@@ -3,11 +3,14 @@
 // entry. Enter in either field stores that form and the caret's place in it.
 #include "tags/tageditordialog.h"
 
+class TTagiedit;
+
 class TTagiedit2 : public TagEditorDialog
 {
     Q_OBJECT
 public:
-    explicit TTagiedit2(AppWindows &windows);
+    // The library's entries are read from the shortcut tag editor's copy of the lines.
+    TTagiedit2(Host &host, Prompts &prompts, SettingsModel &settings, TTagiedit &tagEditor);
 
     // GroupBox1 shows the element's name.
     QLabel *Label2, *Label3;    // "Laajempi tagipari", "Suppeampi tagipari"
@@ -30,4 +33,6 @@ public:
 private:
     // Stores a form: `offset` 1 for the wider, 3 for the narrower one.
     void store(QLineEdit *field, int offset);
+
+    TTagiedit &m_tagEditor;
 };

@@ -1,19 +1,17 @@
 #include "tags/tvarit.h"
 
-#include "app/appwindows.h"
-#include "host/editorops.h"
-#include "app/tmainform.h"
-#include "tags/colournames.h"
-#include "tags/tagtoolbar.h"
 #include "controls/resources.h"
+#include "host/editorops.h"
+#include "host/host.h"
+#include "tags/colournames.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 
-TVarit::TVarit(AppWindows &windows)
-    : PickerPopup(windows, "TVarit", QSize(155, 172), 11)
+TVarit::TVarit(Host &host)
+    : PickerPopup(host, "TVarit", QSize(155, 172), 11)
 {
     ListView1->setIconSize(QSize(12, 12));
     for (const ColourName &c : ColourNames::all()) {
@@ -40,14 +38,9 @@ void TVarit::ListView1MouseMove(const QPoint &pos)
 void TVarit::ListView1Click()
 {
     const QString name = selectedName();
-    TagToolbar *bar = m_windows.TagBar;
-    if (!name.isEmpty()) {
+    if (!name.isEmpty())
         hide();
-        if (bar)
-            bar->Label147->setText(name);
-    }
-    // With nothing selected the button repeats the last colour.
-    if (bar)
-        bar->ToolButton66Click();
-    m_windows.MainForm->editor().SetFocus();
+    // With nothing selected the tag bar's button repeats the last colour.
+    emit colourChosen(name);
+    m_host.editor().SetFocus();
 }

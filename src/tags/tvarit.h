@@ -7,11 +7,16 @@ class TVarit : public PickerPopup
 {
     Q_OBJECT
 public:
-    explicit TVarit(AppWindows &windows);
+    explicit TVarit(Host &host);
 
     // The selected name; empty when nothing is selected.
     QString selectedName() const;
 
     void ListView1MouseMove(const QPoint &pos) override;
     void ListView1Click() override;
+
+signals:
+    // A click in the list: the chosen name, empty when none is selected. The tag bar shows
+    // it and inserts the last chosen name.
+    void colourChosen(const QString &name);
 };

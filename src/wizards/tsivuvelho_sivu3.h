@@ -1,9 +1,18 @@
 #pragma once
 #include <QDialog>
 
+class Host;
+class Prompts;
+class SettingsModel;
+
 class TSivuvelho_sivu3 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TSivuvelho_sivu3(QWidget *parent = nullptr);
+    TSivuvelho_sivu3(Host &host, Prompts &prompts, SettingsModel &settings, QWidget *parent = nullptr);
+
+private:
+    Host &m_host;
+    Prompts &m_prompts;
+    SettingsModel &m_settings;
 };

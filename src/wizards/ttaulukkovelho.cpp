@@ -1,7 +1,10 @@
 #include "wizards/ttaulukkovelho.h"
 
-TTaulukkovelho::TTaulukkovelho(QWidget *parent)
+TTaulukkovelho::TTaulukkovelho(Host &host, Prompts &prompts, SettingsModel &settings, QWidget *parent)
     : QDialog(parent)
+    , m_host(host)
+    , m_prompts(prompts)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("TTaulukkovelho"));
     setWindowTitle(QStringLiteral("Taulukon luominen sivulle"));

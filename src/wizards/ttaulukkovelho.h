@@ -1,9 +1,18 @@
 #pragma once
 #include <QDialog>
 
+class Host;
+class Prompts;
+class SettingsModel;
+
 class TTaulukkovelho : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TTaulukkovelho(QWidget *parent = nullptr);
+    TTaulukkovelho(Host &host, Prompts &prompts, SettingsModel &settings, QWidget *parent = nullptr);
+
+private:
+    Host &m_host;
+    Prompts &m_prompts;
+    SettingsModel &m_settings;
 };

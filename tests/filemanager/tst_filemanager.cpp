@@ -176,7 +176,7 @@ void TestFileManager::openCommands()
     QVERIFY(fm->selectFile(site.path("index.htm")));
     fm->Avaasivulla1->trigger();
     QCOMPARE(w->Pagecontrol2->currentIndex(), 1);
-    QCOMPARE(w->Edit1->text(), site.path("index.htm"));
+    QCOMPARE(f.windows->previewPage->Edit1->text(), site.path("index.htm"));
     QVERIFY(browser);
     QCOMPARE(browser->loads.last(), QUrl::fromLocalFile(site.path("index.htm")));
 }

@@ -70,7 +70,7 @@ void TestPreviewPage::previewShowsLastSavedState()
 
     actionNamed(w, "N21")->trigger();
     QVERIFY(p.panelShown());
-    QCOMPARE(w->Edit1->text(), path);
+    QCOMPARE(p.page()->Edit1->text(), path);
     QCOMPARE(p.lastLoad(), QUrl::fromLocalFile(path));
     // The browser reads the file, which holds the state of the save only.
     QCOMPARE(fileBytes(path), QByteArray("<B>tallennettu</B>\r\n"));
@@ -128,7 +128,7 @@ void TestPreviewPage::helpMenuShowsProductPages()
     a->trigger();
     QCOMPARE(w->Pagecontrol2->currentIndex(), 1);
     QVERIFY(p.panelShown());
-    QCOMPARE(w->Edit1->text(), address);
+    QCOMPARE(p.page()->Edit1->text(), address);
     QCOMPARE(p.browser->loads, QList<QUrl>{QUrl(address)});
     QVERIFY(!w->fileManagerVisible());
     QVERIFY(w->PageControl1->isHidden());
@@ -141,7 +141,7 @@ void TestPreviewPage::helpMenuShowsProductPages()
 void TestPreviewPage::addressFieldEnterLoadsAndSelects()
 {
     Preview p;
-    QLineEdit *edit = p.main()->Edit1;
+    QLineEdit *edit = p.page()->Edit1;
     const QString path = p.f.tempPath(QStringLiteral("kansio #1/a.htm"));
     edit->setText(path);
     QTest::keyClick(edit, Qt::Key_Return);
@@ -191,9 +191,9 @@ void TestPreviewPage::reloadTakesShownAddress()
     page->LoadAddress(WebAddresses::links());
     page->SpeedButton1Click();
     // The field still says where the user last went; reloading shows the truth.
-    QCOMPARE(w->Edit1->text(), WebAddresses::links());
+    QCOMPARE(p.page()->Edit1->text(), WebAddresses::links());
     page->SpeedButton17Click();
-    QCOMPARE(w->Edit1->text(), WebAddresses::home());
+    QCOMPARE(p.page()->Edit1->text(), WebAddresses::home());
     QCOMPARE(p.browser->reloads, 1);
 
     // Hovering names the page that would be reloaded, in the status bar too.
@@ -211,10 +211,10 @@ void TestPreviewPage::homeAndHelpButtons()
     QCOMPARE(page->SpeedButton3->toolTip(), WebAddresses::home());
     QCOMPARE(page->SpeedButton3->statusTip(), QStringLiteral("Kotisivu"));
     QTest::mouseClick(page->SpeedButton3, Qt::LeftButton);
-    QCOMPARE(p.main()->Edit1->text(), WebAddresses::home());
+    QCOMPARE(p.page()->Edit1->text(), WebAddresses::home());
     QCOMPARE(p.lastLoad(), QUrl(WebAddresses::home()));
     QTest::mouseClick(page->SpeedButton4, Qt::LeftButton);
-    QCOMPARE(p.main()->Edit1->text(), WebAddresses::help());
+    QCOMPARE(p.page()->Edit1->text(), WebAddresses::help());
     QCOMPARE(p.lastLoad(), QUrl(WebAddresses::help()));
 }
 
@@ -227,7 +227,7 @@ void TestPreviewPage::fileShownInBrowserOverUntitledDocument()
     p.page()->ShowFileInBrowser(path);
     QCOMPARE(w->Pagecontrol2->currentIndex(), 1);
     QVERIFY(p.panelShown());
-    QCOMPARE(w->Edit1->text(), path);
+    QCOMPARE(p.page()->Edit1->text(), path);
     QCOMPARE(p.browser->loads, QList<QUrl>{QUrl::fromLocalFile(path)});
     // The current document is still untitled and untouched.
     QCOMPARE(w->CurrentRow(), QStringLiteral("Nimetön"));

@@ -36,8 +36,8 @@ void TestWebEnginePreview::showsLocalPage()
     QCOMPARE(view->url(), QUrl::fromLocalFile(first));
     QVERIFY(!page->SpeedButton1->isEnabled());
 
-    w->Edit1->setText(second);
-    QTest::keyClick(w->Edit1, Qt::Key_Return);
+    page->Edit1->setText(second);
+    QTest::keyClick(page->Edit1, Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("Toinen"), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(page->SpeedButton1->isEnabled(), 60000);
     QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);

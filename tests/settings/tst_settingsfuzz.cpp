@@ -1,7 +1,7 @@
 // Random and damaged settings files must load, read and save without crashing, and
 // whatever was loaded must come back line for line after a save.
 #include "settings/settingsfile.h"
-#include "tags/taglibrary.h"
+#include "settings/taglibrary.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -39,6 +39,7 @@ public:
     void offerFileName(const QString &file) override { offered = file; }
     void openGeneratedSite(const QString &folder) override { sites.append(folder); }
     void showPage(Page p) override { pages.append(p); page = p; }
+    void showPreviewPanel() override { showPage(Page::Preview); }
     Page currentPage() const override { return page; }
     QWidget *region(Region r) override
     {

@@ -9,7 +9,7 @@
 #include "tags/snippetinserter.h"
 #include "tags/snippets.h"
 #include "tags/taggrid.h"
-#include "tags/taglibrary.h"
+#include "settings/taglibrary.h"
 #include "tags/tagpanels.h"
 #include "tags/ttagiedit.h"
 #include "tags/ttagiedit2.h"
@@ -45,7 +45,7 @@ struct Program
     {
         if (settings.lineCount() == 0) {
             settings.load();
-            emit f.windows->Asetukset->applied();
+            f.windows->settings.apply(SettingsModel::Step::TagEditor);
         }
         w->resize(1000, 700);
         w->show();
@@ -53,7 +53,7 @@ struct Program
     }
 
     // Tells the panels that the working copy changed, as loading the settings does.
-    void applySettings() { emit f.windows->Asetukset->applied(); }
+    void applySettings() { f.windows->settings.apply(SettingsModel::Step::TagEditor); }
 };
 
 QPoint cellCentre(TagGrid *g, int col, int row)

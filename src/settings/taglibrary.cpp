@@ -1,4 +1,4 @@
-#include "tags/taglibrary.h"
+#include "settings/taglibrary.h"
 
 #include "base/integertext.h"
 

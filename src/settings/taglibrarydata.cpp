@@ -1,5 +1,5 @@
 // Default texts and back-counts of the tag library, in library order.
-#include "tags/taglibrary.h"
+#include "settings/taglibrary.h"
 
 const TagLibrary::Entry TagLibrary::s_entries[TagLibrary::EntryCount] = {
     {"<!DOCTYPE>",
