@@ -1,9 +1,11 @@
 #include "app/appwindows.h"
 
+#include "app/appservices.h"
 #include "app/tmainform.h"
 #include "app/tsplash.h"
 #include "app/taboutbox.h"
 #include "filemanager/filemanager.h"
+#include "host/host.h"
 #include "preview/previewpage.h"
 #include "preview/tesikatselu1.h"
 #include "project/tinfoform.h"
@@ -28,19 +30,44 @@
 #include "wizards/tsivuvelho_sivu5.h"
 #include "wizards/ttaulukkovelho.h"
 
+namespace {
+
+// Stands in for the main window as the wizards' host until the main window implements
+// the host itself; the wizards use only the editor and the window.
+class MainFormHost : public Host
+{
+public:
+    explicit MainFormHost(TMainForm *main) : Host(main), m_main(main), m_ops(main->editor()) {}
+    EditorOps &editor() override { return m_ops; }
+    QString currentPath() const override { return QString(); }
+    bool openFile(const QString &, bool) override { return false; }
+    void openGeneratedSite(const QString &) override {}
+    void showPage(Page) override {}
+    QWidget *region(Region) override { return nullptr; }
+    void showStatus(const QString &) override {}
+    QWidget *window() override { return m_main; }
+
+private:
+    TMainForm *m_main;
+    EditorOps m_ops;
+};
+
+} // namespace
+
 AppWindows::AppWindows(AppServices &s)
     : services(s)
 {
     // The order matters: the main window first, the settings dialog after the windows
     // that its settings reach, and every window exists before the settings are applied.
     MainForm = new TMainForm(*this);
+    Host &host = *new MainFormHost(MainForm);
     Splash = new TSplash(*this);
     Projekti = new TProjekti(*this);
     Sivuvelho = new TSivuvelho;
     RGBlaskuri = new TRGBlaskuri;
     Hakutiedot = new THakutiedot(*this);
     AboutBox = new TAboutBox(MainForm);
-    Taulukkovelho = new TTaulukkovelho;
+    Taulukkovelho = new TTaulukkovelho(host, services.prompts);
     Sivuvelho_sivu1 = new TSivuvelho_sivu1;
     Sivuvelho_sivu3 = new TSivuvelho_sivu3;
     Sivuvelho_sivu4 = new TSivuvelho_sivu4;
@@ -49,7 +76,8 @@ AppWindows::AppWindows(AppServices &s)
     Asetukset = new TAsetukset(*this);
     // The calculator's colour box is filled while the settings are applied.
     QObject::connect(Asetukset, &TAsetukset::aboutToApply, RGBlaskuri, &TRGBlaskuri::FillColourBox);
-    intkuva = new Tintkuva;
+    intkuva = new Tintkuva(host, services.prompts, Asetukset->workingCopy());
+    Sivuvelho->setWizards(Taulukkovelho, intkuva);
     Merkit = new TMerkit(*this);
     Varit = new TVarit(*this);
     Tagiedit = new TTagiedit(*this);

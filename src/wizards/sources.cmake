@@ -1,4 +1,11 @@
+target_sources(zentrel_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/tablegenerator.h ${CMAKE_CURRENT_LIST_DIR}/tablegenerator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/imagemaparea.h ${CMAKE_CURRENT_LIST_DIR}/imagemaparea.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/imagemapgeometry.h ${CMAKE_CURRENT_LIST_DIR}/imagemapgeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/imagemap.h ${CMAKE_CURRENT_LIST_DIR}/imagemap.cpp
+)
 target_sources(zentrel_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/imagemaplayer.h ${CMAKE_CURRENT_LIST_DIR}/imagemaplayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tintkuva.h ${CMAKE_CURRENT_LIST_DIR}/tintkuva.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tpolku.h ${CMAKE_CURRENT_LIST_DIR}/tpolku.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tsivuvelho.h ${CMAKE_CURRENT_LIST_DIR}/tsivuvelho.cpp

@@ -1,0 +1,3 @@
+target_sources(zentrel_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/pictureloader.h ${CMAKE_CURRENT_LIST_DIR}/pictureloader.cpp
+)
