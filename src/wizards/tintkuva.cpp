@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -182,8 +183,11 @@ void Tintkuva::buildLeftColumn()
                            SpeedButton9, SpeedButton8})
         grid->addWidget(b, r++, 0);
     // The two add buttons share one place; exactly one of them shows.
-    grid->addWidget(SpeedButton6, r, 0);
-    grid->addWidget(SpeedButton7, r, 0);
+    auto *addPlace = new QWidget(GroupBox1);
+    m_addButtons = new QStackedLayout(addPlace);
+    m_addButtons->addWidget(SpeedButton6);
+    m_addButtons->addWidget(SpeedButton7);
+    grid->addWidget(addPlace, r, 0);
 
     GroupBox2 = named(new QGroupBox(QStringLiteral("Koordinaatit"), this), "GroupBox2");
     auto *coords = new QGridLayout(GroupBox2);
@@ -211,6 +215,7 @@ void Tintkuva::buildLeftColumn()
     const int w = fontMetrics().horizontalAdvance(QStringLiteral("X2:00000"));
     coords->setColumnMinimumWidth(0, w);
     coords->setColumnMinimumWidth(1, w);
+    coords->setColumnStretch(2, 1);
 
     connect(SpeedButton1, &QToolButton::clicked, this, &Tintkuva::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &Tintkuva::SpeedButton2Click);
@@ -369,8 +374,7 @@ void Tintkuva::SpeedButton5Click()
 
 void Tintkuva::showAddButton(QToolButton *button)
 {
-    SpeedButton6->setVisible(button == SpeedButton6);
-    SpeedButton7->setVisible(button == SpeedButton7);
+    m_addButtons->setCurrentWidget(button);
 }
 
 void Tintkuva::SpeedButton8Click()

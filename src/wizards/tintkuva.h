@@ -22,6 +22,7 @@ class QListWidgetItem;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
+class QStackedLayout;
 class QToolButton;
 class SettingsFile;
 class TEnhPanel;
@@ -143,4 +144,5 @@ private:
     bool m_newPolygon = false;
     bool m_clean = true;
     QWidget *m_canvas = nullptr;    // white area in the scroll box that carries the image
+    QStackedLayout *m_addButtons = nullptr;
 };

@@ -52,9 +52,10 @@ TSivuvelho::TSivuvelho(QWidget *parent)
     Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
+    // The three lines run on as one paragraph that wraps at the memo's width.
     Memo1->setPlainText(QStringLiteral(
-        "Sivuvelhon ohjatuilla toiminnoilla voit luoda helposti kotisivuja, taulukoita tai interaktiivisia kuvia. \n"
-        "Valitse allaolevista vaihtoehdoista jokin ja paina seuraava-nappia. Velhon osiot neuvovat sinua \n"
+        "Sivuvelhon ohjatuilla toiminnoilla voit luoda helposti kotisivuja, taulukoita tai interaktiivisia kuvia. "
+        "Valitse allaolevista vaihtoehdoista jokin ja paina seuraava-nappia. Velhon osiot neuvovat sinua "
         "eteenpäin ohjatun toiminnon käytössä."));
     Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 5 + 12);
 

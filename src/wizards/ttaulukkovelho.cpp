@@ -161,13 +161,13 @@ void TTaulukkovelho::buildSizeGroup()
     white.setColor(QPalette::Base, m_background);
     previewGrid->setPalette(white);
 
-    // The grid grows inside a fixed field; the scroll bars stay where they are.
-    auto *field = new QWidget(GroupBox1);
-    const int fieldWidth = MaxColumns * (CellWidth + 1) + 2;
-    const int fieldHeight = MaxRows * (CellHeight + 1) + 2;
-    field->setFixedSize(fieldWidth, fieldHeight);
+    // The grid grows inside a fixed, sunken field; the scroll bars stay where they are.
+    auto *field = new QFrame(GroupBox1);
+    field->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    const int inset = 4;
+    field->setFixedSize(MaxColumns * (CellWidth + 1) + 2 + 2 * inset, MaxRows * (CellHeight + 1) + 2 + 2 * inset);
     previewGrid->setParent(field);
-    previewGrid->move(0, 0);
+    previewGrid->move(inset, inset);
 
     ScrollBar1 = named(new QScrollBar(Qt::Horizontal, GroupBox1), "ScrollBar1");
     ScrollBar1->setRange(1, MaxColumns);
@@ -244,8 +244,9 @@ void TTaulukkovelho::buildLookGroup()
         b->setIconSize(QSize(18, 18));
         setHint(b, hint);
         auto *l = new QLabel(label, GroupBox3);
-        grid->addWidget(b, row, 0);
-        grid->addWidget(l, row, 1, 1, 2);
+        l->setBuddy(b);
+        grid->addWidget(b, row, 0, Qt::AlignLeft);
+        grid->addWidget(l, row, 1);
         ++row;
         return b;
     };
@@ -276,9 +277,17 @@ void TTaulukkovelho::buildLookGroup()
         arrows->addWidget(b);
     }
     borderLabel = new QLabel(QStringLiteral("1"), GroupBox3);
-    grid->addWidget(UpDown1, row, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Taulukon reunan paksuus:"), GroupBox3), row, 1);
-    grid->addWidget(borderLabel, row, 2);
+    // A label and the value it introduces, side by side.
+    auto labelled = [&](const QString &text, QLabel *value) {
+        auto *pair = new QHBoxLayout;
+        pair->setSpacing(6);
+        pair->addWidget(new QLabel(text, GroupBox3));
+        pair->addWidget(value);
+        pair->addStretch(1);
+        return pair;
+    };
+    grid->addWidget(UpDown1, row, 0, Qt::AlignLeft);
+    grid->addLayout(labelled(QStringLiteral("Taulukon reunan paksuus:"), borderLabel), row, 1);
     ++row;
 
     ToolBar1 = named(new QWidget(GroupBox3), "ToolBar1");
@@ -302,10 +311,9 @@ void TTaulukkovelho::buildLookGroup()
     ToolButton2->setChecked(true);
     alignLabel = new QLabel(QStringLiteral("Keskelle"), GroupBox3);
     alignLabel->setMinimumWidth(alignLabel->fontMetrics().horizontalAdvance(QStringLiteral("Vasemmalle")));
-    grid->addWidget(ToolBar1, row, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Keskitys:"), GroupBox3), row, 1);
-    grid->addWidget(alignLabel, row, 2);
-    grid->setColumnStretch(2, 1);
+    grid->addWidget(ToolBar1, row, 0, Qt::AlignLeft);
+    grid->addLayout(labelled(QStringLiteral("Keskitys:"), alignLabel), row, 1);
+    grid->setColumnStretch(1, 1);
     grid->setRowStretch(row + 1, 1);
 }
 
