@@ -1,3 +1,6 @@
+target_sources(zentrel_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/sitegenerator.h ${CMAKE_CURRENT_LIST_DIR}/sitegenerator.cpp
+)
 target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tintkuva.h ${CMAKE_CURRENT_LIST_DIR}/tintkuva.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tpolku.h ${CMAKE_CURRENT_LIST_DIR}/tpolku.cpp
