@@ -1,5 +1,6 @@
 #include "app/appwindows.h"
 
+#include "app/appservices.h"
 #include "app/tmainform.h"
 #include "app/tsplash.h"
 #include "app/taboutbox.h"
@@ -42,8 +43,8 @@ AppWindows::AppWindows(AppServices &s)
     AboutBox = new TAboutBox(MainForm);
     Taulukkovelho = new TTaulukkovelho;
     Sivuvelho_sivu1 = new TSivuvelho_sivu1;
-    Sivuvelho_sivu3 = new TSivuvelho_sivu3;
-    Sivuvelho_sivu4 = new TSivuvelho_sivu4;
+    Sivuvelho_sivu3 = new TSivuvelho_sivu3(services.prompts);
+    Sivuvelho_sivu4 = new TSivuvelho_sivu4(services.prompts);
     Esikatselu1 = new TEsikatselu1(*this);
     Infoform = new TInfoform;
     Asetukset = new TAsetukset(*this);
