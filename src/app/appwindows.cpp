@@ -69,8 +69,8 @@ AppWindows::AppWindows(AppServices &s)
     AboutBox = new TAboutBox(MainForm);
     Taulukkovelho = new TTaulukkovelho(host, services.prompts);
     Sivuvelho_sivu1 = new TSivuvelho_sivu1;
-    Sivuvelho_sivu3 = new TSivuvelho_sivu3;
-    Sivuvelho_sivu4 = new TSivuvelho_sivu4;
+    Sivuvelho_sivu3 = new TSivuvelho_sivu3(services.prompts);
+    Sivuvelho_sivu4 = new TSivuvelho_sivu4(services.prompts);
     Esikatselu1 = new TEsikatselu1(*this);
     Infoform = new TInfoform;
     Asetukset = new TAsetukset(*this);

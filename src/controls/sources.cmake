@@ -2,7 +2,10 @@ target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/named.h
   ${CMAKE_CURRENT_LIST_DIR}/tcolor.h ${CMAKE_CURRENT_LIST_DIR}/tcolor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/enhgradient.h ${CMAKE_CURRENT_LIST_DIR}/enhgradient.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/folderpath.h ${CMAKE_CURRENT_LIST_DIR}/folderpath.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drivelist.h ${CMAKE_CURRENT_LIST_DIR}/drivelist.cpp
 )
 target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tenhpanel.h ${CMAKE_CURRENT_LIST_DIR}/tenhpanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/folderbrowser.h ${CMAKE_CURRENT_LIST_DIR}/folderbrowser.cpp
 )

@@ -5,9 +5,10 @@
 #include "app/appwindows.h"
 #include "app/prompts.h"
 #include "app/tmainform.h"
+#include "controls/folderbrowser.h"
+#include "controls/folderpath.h"
 #include "filemanager/filelistmodel.h"
 #include "filemanager/filelistproxy.h"
-#include "filemanager/folderpath.h"
 #include "filemanager/folderwatcher.h"
 #include "preview/previewpage.h"
 #include "preview/tesikatselu1.h"
@@ -41,7 +42,7 @@ void FileManager::ToolButton70Click()
     const QString folder = m_folder;
     const QString selected = SelectedFile();
     const bool expanded = Tree->isExpanded(Tree->currentIndex());
-    buildTreeModel();
+    m_browser->reload();
     buildListModel();
     setFolder(folder);
     if (expanded)
@@ -53,11 +54,10 @@ void FileManager::ToolButton70Click()
 void FileManager::setExplorerMode(bool on)
 {
     m_explorer = on;
-    m_treeModel->setReadOnly(!on);
+    m_browser->setReadOnly(!on);
     m_listModel->setReadOnly(!on);
     const auto triggers = on ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
                              : QAbstractItemView::NoEditTriggers;
-    Tree->setEditTriggers(triggers);
     ListDetails->setEditTriggers(triggers);
     ListIcons->setEditTriggers(triggers);
     ToolBar4->setVisible(on);
@@ -200,8 +200,6 @@ void FileManager::showTreeMenu(const QPoint &pos)
 
 bool FileManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Tree && event->type() == QEvent::Show)
-        scrollTreeToCurrent();
     if (event->type() == QEvent::KeyPress
         && (watched == ListDetails || watched == ListIcons)) {
         auto *key = static_cast<QKeyEvent *>(event);
