@@ -84,6 +84,8 @@ bool writeAll(int fd, const QByteArray &bytes)
         ssize_t n = ::pwrite(fd, p, size_t(left), at);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = EIO;
         if (n <= 0)
             return false;
         p += n;

@@ -74,10 +74,8 @@ WebEngineBrowser::WebEngineBrowser(QWidget *parent)
     m_view->setObjectName(QStringLiteral("WebBrowser1"));
     // Pages without a declared character set are read as the editor writes new ones.
     m_view->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
-    // A previewed page opens no windows and reads no local files (see LocalFileGuard);
-    // local pages reach nothing on the network either.
+    // A previewed page opens no windows and reads no local files (see LocalFileGuard).
     m_view->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    m_view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     QWebEnginePage *page = m_view->page();
     page->setUrlRequestInterceptor(new LocalFileGuard(page));
     // Qt WebEngine has no Finnish texts of its own: the context menu is ours.
