@@ -1,6 +1,9 @@
 target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/textpositions.h ${CMAKE_CURRENT_LIST_DIR}/textpositions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/documentfile.h ${CMAKE_CURRENT_LIST_DIR}/documentfile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lenientutf8.h ${CMAKE_CURRENT_LIST_DIR}/lenientutf8.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fileerrortext.h ${CMAKE_CURRENT_LIST_DIR}/fileerrortext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/documentjournal.h ${CMAKE_CURRENT_LIST_DIR}/documentjournal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/documenttable.h ${CMAKE_CURRENT_LIST_DIR}/documenttable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/quickhelp.h ${CMAKE_CURRENT_LIST_DIR}/quickhelp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/textsearch.h
