@@ -22,6 +22,7 @@
 #include "tags/ttagiedit.h"
 #include "tags/ttagiedit2.h"
 #include "tags/tvarit.h"
+#include "wizards/pagewizard.h"
 #include "wizards/tintkuva.h"
 #include "wizards/tpolku.h"
 #include "wizards/tsivuvelho.h"
@@ -47,30 +48,33 @@ AppWindows::AppWindows(AppServices &s)
     Host &host = MainForm->host();
     Splash = new TSplash(settings, views);
     Projekti = new TProjekti(host, settings, views);
-    Sivuvelho = new TSivuvelho(host, prompts, settings);
+    Sivuvelho = new TSivuvelho;
     RGBlaskuri = new TRGBlaskuri;
     Hakutiedot = new THakutiedot(host, prompts);
     AboutBox = new TAboutBox(MainForm);
-    Taulukkovelho = new TTaulukkovelho(host, prompts, settings);
-    Sivuvelho_sivu1 = new TSivuvelho_sivu1(host, prompts, settings);
-    Sivuvelho_sivu3 = new TSivuvelho_sivu3(host, prompts, settings);
-    Sivuvelho_sivu4 = new TSivuvelho_sivu4(host, prompts, settings);
+    Taulukkovelho = new TTaulukkovelho(host, prompts);
+    Sivuvelho_sivu1 = new TSivuvelho_sivu1;
+    Sivuvelho_sivu3 = new TSivuvelho_sivu3(prompts);
+    Sivuvelho_sivu4 = new TSivuvelho_sivu4(prompts);
     Esikatselu1 = new TEsikatselu1(host, prompts, settings, views);
     Infoform = new TInfoform;
     Asetukset = new TAsetukset(host, prompts, settings, views);
-    intkuva = new Tintkuva(host, prompts, settings);
+    intkuva = new Tintkuva(host, prompts, settings.file());
     Merkit = new TMerkit(host);
     Varit = new TVarit(host);
     Tagiedit = new TTagiedit(host, prompts, settings);
     Tagiedit2 = new TTagiedit2(host, prompts, settings, *Tagiedit);
     Posti = new TPosti(host, prompts);
-    Polku = new TPolku(host, prompts, settings);
-    Sivuvelho_sivu5 = new TSivuvelho_sivu5(host, prompts, settings);
-    Sivuvelho_sivu2 = new TSivuvelho_sivu2(host, prompts, settings);
+    Polku = new TPolku;
+    Sivuvelho_sivu5 = new TSivuvelho_sivu5;
+    Sivuvelho_sivu2 = new TSivuvelho_sivu2;
     TagBar = new TagToolbar(host, views, *Merkit, *Varit);
     tagPanels = new TagPanels(host, prompts, settings, views, *Tagiedit, *Tagiedit2);
     fileManager = new FileManager(host, prompts, settings);
     previewPage = new PreviewPage(host, views);
+    pageWizard = new PageWizard(host, prompts, *Sivuvelho_sivu1, *Sivuvelho_sivu2,
+                                *Sivuvelho_sivu3, *Sivuvelho_sivu4, *Sivuvelho_sivu5, *Polku,
+                                MainForm);
     connectWindows();
     registerLines();
 }
@@ -100,6 +104,16 @@ void AppWindows::connectWindows()
     QObject::connect(main->Asetukset1, &QAction::triggered, Asetukset,
                      [this] { Asetukset->exec(); });
     QObject::connect(main, &TMainForm::settingsSaveRequested, Asetukset, &TAsetukset::Button1Click);
+
+    // The wizards: the start page leads to the table wizard, the image-map editor or the
+    // page wizard's chain; the table wizard takes its font size from the fonts page.
+    Sivuvelho->setWizards(Taulukkovelho, intkuva);
+    Sivuvelho->setPageWizard(pageWizard);
+    Taulukkovelho->setFontSizeSource([this] { return pageWizard->fontSizeText(); });
+    QObject::connect(pageWizard, &PageWizard::startPageRequested, Sivuvelho,
+                     [this] { QMetaObject::invokeMethod(Sivuvelho, &TSivuvelho::run, Qt::QueuedConnection); });
+    for (QAction *a : {main->Lispohja1, main->ToolButton12, main->ToolButton31})
+        QObject::connect(a, &QAction::triggered, Sivuvelho, [this] { Sivuvelho->run(); });
 
     // The entity and colour pickers close when the text changes or the window is resized.
     for (QWidget *picker : {static_cast<QWidget *>(Merkit), static_cast<QWidget *>(Varit)}) {
@@ -178,6 +192,14 @@ void AppWindows::registerLines()
         Splash->close();
         services.prompts.error(MainForm, message);
     });
+    settings.registerLines(
+        SettingsModel::Step::ImageMapWindow,
+        [this](SettingsReader &reader) {
+            int bad = 0;
+            if (!intkuva->applySettings(&bad))
+                reader.number(bad); // stops applying with the standard message
+        },
+        [this](SettingsFile &) { intkuva->gatherSettings(); });
     settings.registerLines(SettingsModel::Step::Finish, [this](SettingsReader &) {
         // Keep the project window above the main window.
         if (Projekti->windowHandle() && MainForm->windowHandle())

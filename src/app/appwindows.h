@@ -32,6 +32,7 @@ class TPosti;
 class TPolku;
 class TSivuvelho_sivu5;
 class TSivuvelho_sivu2;
+class PageWizard;
 class TagPanels;
 class FileManager;
 class PreviewPage;
@@ -72,6 +73,8 @@ public:
     TPolku *Polku = nullptr;
     TSivuvelho_sivu5 *Sivuvelho_sivu5 = nullptr;
     TSivuvelho_sivu2 *Sivuvelho_sivu2 = nullptr;
+    // The page wizard's chain of pages (owned by the main window).
+    PageWizard *pageWizard = nullptr;
     // The tag panel's pages in the main window, built after every window exists.
     TagPanels *tagPanels = nullptr;
     // The main window's tag bar (owned by the main window).

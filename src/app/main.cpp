@@ -1,5 +1,6 @@
 #include "host/appservices.h"
 #include "app/appwindows.h"
+#include "base/documentfile.h"
 #include "host/qtprompts.h"
 #include "app/tmainform.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    DocumentFile::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zentrel light v2.0"));
     QApplication::setOrganizationName(QStringLiteral("zentrel"));

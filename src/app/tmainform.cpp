@@ -349,10 +349,6 @@ void TMainForm::buildActions()
     ToolButton20->setProperty("imageIndex", 0);
     ToolButton17->setProperty("imageIndex", 9);
     ToolButton36->setProperty("imageIndex", 4);
-
-    // Commands whose windows come later stay visible but disabled until then.
-    for (QAction *a : {Lispohja1, ToolButton12, ToolButton31})
-        a->setEnabled(false);
 }
 
 void TMainForm::buildMenus()

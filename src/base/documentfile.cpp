@@ -1,10 +1,21 @@
 #include "base/documentfile.h"
 
+#include "base/fileerrortext.h"
+#include "base/lenientutf8.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +44,118 @@ QString withCrlfLines(const QString &text)
     return out;
 }
 
+// Windows-1252 with stray bytes written back as they were; false when a character has no
+// Windows-1252 form.
+bool toWindows1252(QStringView text, QByteArray *out)
+{
+    QStringEncoder enc("windows-1252", QStringEncoder::Flag::Stateless);
+    qsizetype run = 0;
+    auto flush = [&](qsizetype upTo) {
+        if (upTo > run) {
+            QByteArray part = enc(text.sliced(run, upTo - run));
+            if (out)
+                *out += part;
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!LenientUtf8::isStrayByte(text, i))
+            continue;
+        flush(i);
+        if (out)
+            *out += char(text[i].unicode() - 0xDC00);
+        run = i + 1;
+    }
+    flush(text.size());
+    return !enc.hasError();
+}
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    off_t at = 0;
+    while (left > 0) {
+        ssize_t n = ::pwrite(fd, p, size_t(left), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            errno = EIO;
+        if (n <= 0)
+            return false;
+        p += n;
+        at += n;
+        left -= n;
+    }
+    return true;
+}
+
+bool readAll(int fd, qint64 sizeHint, QByteArray *bytes)
+{
+    bytes->clear();
+    bytes->reserve(qsizetype(sizeHint) + 1);
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        bytes->append(buffer, n);
+    }
+}
+
+// Replaces the content of a file that has several names, so that all of them see the new
+// text. The old content is first copied next to it; when the write fails, the old content
+// is put back, and if even that fails the copy stays and the message names it.
+DocumentFile::SaveResult writeInPlace(const QString &target, const QByteArray &bytes, QString *error)
+{
+    const QByteArray name = QFile::encodeName(target);
+    const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, FileErrorText::reason(errno));
+        return DocumentFile::SaveResult::CannotCreate;
+    }
+    struct stat st{};
+    QByteArray old;
+    if (::fstat(fd, &st) != 0 || !readAll(fd, st.st_size, &old)) {
+        setError(error, FileErrorText::reason(errno));
+        ::close(fd);
+        return DocumentFile::SaveResult::WriteFailed;
+    }
+
+    const QFileInfo info(target);
+    QTemporaryFile copy(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                        + QStringLiteral(".vanha.XXXXXX"));
+    errno = 0;
+    if (!copy.open() || copy.write(old) != old.size() || !copy.flush() || ::fsync(copy.handle()) != 0) {
+        setError(error, FileErrorText::reason(errno, copy.error()));
+        ::close(fd);
+        return DocumentFile::SaveResult::WriteFailed;
+    }
+
+    if (writeAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0) {
+        ::close(fd);
+        return DocumentFile::SaveResult::Ok;
+    }
+    QString reason = FileErrorText::reason(errno);
+    if (!writeAll(fd, old) || ::ftruncate(fd, off_t(old.size())) != 0 || ::fsync(fd) != 0) {
+        copy.setAutoRemove(false);
+        reason += QStringLiteral("\nTiedoston aiempi sisältö on tallessa tiedostossa %1")
+                      .arg(QDir::toNativeSeparators(copy.fileName()));
+    }
+    ::close(fd);
+    setError(error, reason);
+    return DocumentFile::SaveResult::WriteFailed;
+}
+
 } // namespace
 
 QString DocumentFile::decode(const QByteArray &bytes, Encoding *encoding)
@@ -40,13 +163,20 @@ QString DocumentFile::decode(const QByteArray &bytes, Encoding *encoding)
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         *encoding = Encoding::Utf8Bom;
         // Exactly one mark is taken away; a second one is text.
-        QStringDecoder dec(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        return dec.decode(QByteArrayView(bytes).sliced(3));
+        return LenientUtf8::decode(QByteArrayView(bytes).sliced(3));
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
+    // Valid UTF-8 apart from stray bytes is UTF-8 when its well-formed multi-byte
+    // characters are at least as many as the stray bytes: that reading shows more of the
+    // letters right than Windows-1252 would (each stray byte is one Windows-1252 letter,
+    // each multi-byte character would show as two or three), and a tie goes to UTF-8,
+    // which keeps every byte and never double-encodes. A UTF-8 page with a pasted
+    // Windows-1252 letter has dozens of "ä" and "ö" against one stray byte; an old
+    // Windows-1252 page has a stray byte for each of its letters and at most a few byte
+    // pairs that happen to form UTF-8 (an "Ä" before a curly quote), far below one in
+    // three in all the legacy files tried.
+    LenientUtf8::Counts counts;
+    QString text = LenientUtf8::decode(bytes, &counts);
+    if (counts.stray == 0 || counts.multiByte >= counts.stray) {
         *encoding = Encoding::Utf8;
         return text;
     }
@@ -55,19 +185,49 @@ QString DocumentFile::decode(const QByteArray &bytes, Encoding *encoding)
     return cp.decode(bytes);
 }
 
+bool DocumentFile::isRegularFile(const QString &path, QString *reason)
+{
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        setError(reason, FileErrorText::reason(errno));
+        return false;
+    }
+    if (S_ISREG(st.st_mode))
+        return true;
+    setError(reason, S_ISDIR(st.st_mode) ? FileErrorText::isFolder() : FileErrorText::notRegularFile());
+    return false;
+}
+
+bool DocumentFile::readFile(const QString &path, QByteArray *bytes, QString *reason)
+{
+    if (!isRegularFile(path, reason))
+        return false;
+    // Without blocking, in case a pipe took the file's place meanwhile.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        setError(reason, FileErrorText::reason(errno));
+        return false;
+    }
+    struct stat st{};
+    bool ok = false;
+    if (::fstat(fd, &st) != 0)
+        setError(reason, FileErrorText::reason(errno));
+    else if (!S_ISREG(st.st_mode))
+        setError(reason, FileErrorText::notRegularFile());
+    else if (!readAll(fd, st.st_size, bytes))
+        setError(reason, FileErrorText::reason(errno));
+    else
+        ok = true;
+    ::close(fd);
+    return ok;
+}
+
 DocumentFile::Loaded DocumentFile::load(const QString &path)
 {
     Loaded result;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        result.error = f.errorString();
+    QByteArray bytes;
+    if (!readFile(path, &bytes, &result.error))
         return result;
-    }
-    QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        result.error = f.errorString();
-        return result;
-    }
     result.text = decode(bytes, &result.encoding);
     result.ok = true;
     return result;
@@ -78,12 +238,11 @@ QByteArray DocumentFile::encode(const QString &text, Encoding encoding, bool *ok
     QString lines = withCrlfLines(text);
     *ok = true;
     if (encoding == Encoding::Windows1252) {
-        QStringEncoder enc("windows-1252", QStringEncoder::Flag::Stateless);
-        QByteArray bytes = enc(lines);
-        *ok = !enc.hasError();
+        QByteArray bytes;
+        *ok = toWindows1252(lines, &bytes);
         return bytes;
     }
-    QByteArray bytes = lines.toUtf8();
+    QByteArray bytes = LenientUtf8::encode(lines);
     if (encoding == Encoding::Utf8Bom)
         bytes.prepend("\xEF\xBB\xBF");
     return bytes;
@@ -91,11 +250,12 @@ QByteArray DocumentFile::encode(const QString &text, Encoding encoding, bool *ok
 
 bool DocumentFile::canEncode(const QString &text, Encoding encoding)
 {
-    if (encoding != Encoding::Windows1252)
-        return true;
-    QStringEncoder enc("windows-1252", QStringEncoder::Flag::Stateless);
-    QByteArray bytes = enc(text);
-    return !enc.hasError();
+    return encoding != Encoding::Windows1252 || toWindows1252(text, nullptr);
+}
+
+void DocumentFile::ignoreFileSizeSignal()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 DocumentFile::SaveResult DocumentFile::save(const QString &path, const QString &text,
@@ -111,31 +271,40 @@ DocumentFile::SaveResult DocumentFile::save(const QString &path, const QString &
     QFileInfo fi(path);
     if (fi.isSymLink())
         target = fi.symLinkTarget();
-    QFile::Permissions mode;
-    bool existed = QFileInfo::exists(target);
-    if (existed)
-        mode = QFileInfo(target).permissions();
+    struct stat st{};
+    const bool existed = ::stat(QFile::encodeName(target).constData(), &st) == 0;
+    if (existed && !S_ISREG(st.st_mode)) {
+        setError(error, S_ISDIR(st.st_mode) ? FileErrorText::isFolder() : FileErrorText::notRegularFile());
+        return SaveResult::CannotCreate;
+    }
+    if (existed && st.st_nlink > 1)
+        return writeInPlace(target, bytes, error);
 
     QSaveFile f(target);
     f.setDirectWriteFallback(false);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        setError(error, FileErrorText::reason(errno, f.error()));
         return SaveResult::CannotCreate;
     }
+    errno = 0;
     qint64 written = f.write(bytes);
     if (written != bytes.size()) {
-        if (error)
-            *error = f.errorString();
+        setError(error, FileErrorText::reason(errno, f.error()));
         f.cancelWriting();
         return SaveResult::WriteFailed;
     }
+    if (existed) {
+        // Owner and group as they were where the user may set them: only the superuser
+        // gives a file away, and a group is kept when the user belongs to it.
+        if (::fchown(f.handle(), st.st_uid, st.st_gid) != 0)
+            (void)::fchown(f.handle(), uid_t(-1), st.st_gid);
+        ::fchmod(f.handle(), st.st_mode & 07777);
+    }
+    errno = 0;
     if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
+        setError(error, FileErrorText::reason(errno, f.error()));
         return SaveResult::WriteFailed;
     }
-    if (existed)
-        QFile::setPermissions(target, mode);
     return SaveResult::Ok;
 }

@@ -6,4 +6,9 @@ target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/integertext.h ${CMAKE_CURRENT_LIST_DIR}/integertext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/colortext.h ${CMAKE_CURRENT_LIST_DIR}/colortext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tcolor.h ${CMAKE_CURRENT_LIST_DIR}/tcolor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lenientutf8.h ${CMAKE_CURRENT_LIST_DIR}/lenientutf8.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fileerrortext.h ${CMAKE_CURRENT_LIST_DIR}/fileerrortext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/documentjournal.h ${CMAKE_CURRENT_LIST_DIR}/documentjournal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pictureloader.h ${CMAKE_CURRENT_LIST_DIR}/pictureloader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/datetimetext.h ${CMAKE_CURRENT_LIST_DIR}/datetimetext.cpp
 )

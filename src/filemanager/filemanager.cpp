@@ -1,12 +1,12 @@
 #include "filemanager/filemanager.h"
 
+#include "controls/folderbrowser.h"
+#include "controls/folderpath.h"
 #include "controls/named.h"
 #include "controls/resources.h"
-#include "filemanager/drivelist.h"
 #include "filemanager/filelistmodel.h"
 #include "filemanager/filelistproxy.h"
 #include "filemanager/filetypes.h"
-#include "filemanager/folderpath.h"
 #include "filemanager/folderwatcher.h"
 #include "host/host.h"
 #include "host/prompts.h"
@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -56,25 +55,19 @@ QToolButton *smallButton(QWidget *parent, const char *name, const char *icon, co
     return b;
 }
 
-constexpr int TreeDelayMs = 100;
-
 } // namespace
 
 FileManager::FileManager(Host &host, Prompts &prompts, SettingsModel &settings)
     : QObject(host.window()), m_host(host), m_prompts(prompts), m_settings(settings),
-      m_watcher(new FolderWatcher(this)), m_treeDelay(new QTimer(this))
+      m_watcher(new FolderWatcher(this))
 {
     setObjectName(QStringLiteral("FileManager"));
-    m_treeDelay->setSingleShot(true);
-    m_treeDelay->setInterval(TreeDelayMs);
-    connect(m_treeDelay, &QTimer::timeout, this, &FileManager::treeSelectionSettled);
     connect(m_watcher, &FolderWatcher::folderChanged, this, &FileManager::folderContentChanged);
     connect(m_watcher, &FolderWatcher::parentChanged, this, &FileManager::parentContentChanged);
 
     buildFolderPart();
     buildFilePart();
     buildMenus();
-    buildTreeModel();
     buildListModel();
 
     setFilterIndex(FileTypes::AllFiles);
@@ -109,31 +102,14 @@ void FileManager::buildFolderPart()
     hint(Panel5, QStringLiteral("Valitse asema"));
     auto *h = new QHBoxLayout(Panel5);
     h->setContentsMargins(0, 0, 0, 0);
-    Combo = named(new QComboBox(Panel5), "Combo");
-    hint(Combo, QStringLiteral("Valitse polku|Valitse polku"));
-    Combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    Combo->setMinimumContentsLength(4);
-    Combo->setIconSize(QSize(16, 16));
+    m_browser = new FolderBrowser(Panel5, panel3, this);
+    Combo = m_browser->Combo;
+    Tree = m_browser->Tree;
     h->addWidget(Combo);
-    connect(Combo, &QComboBox::activated, this, [this](int index) {
-        const QString path = Combo->itemData(index).toString();
-        if (!path.isEmpty())
-            setFolder(path);
-    });
-
-    Tree = named(new QTreeView(panel3), "Tree");
-    hint(Tree, QStringLiteral("Valitse polku|Valitse polku"));
-    Tree->setIndentation(19);
-    Tree->setHeaderHidden(true);
-    Tree->setUniformRowHeights(true);
-    Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    Tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Tree->header()->setStretchLastSection(false);
-    Tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(m_browser, &FolderBrowser::folderRequested, this, &FileManager::setFolder);
+    connect(m_browser, &FolderBrowser::treeFolderChosen, this,
+            [this](const QString &folder) { showFolder(folder, true); });
     connect(Tree, &QWidget::customContextMenuRequested, this, &FileManager::showTreeMenu);
-    // A tree that is not laid out yet cannot scroll; it does so once it is shown.
-    Tree->installEventFilter(this);
 
     v->addWidget(Panel5);
     v->addWidget(Tree, 1);
@@ -298,32 +274,6 @@ void FileManager::buildMenus()
                     &FileManager::ToolButton70Click);
 }
 
-void FileManager::buildTreeModel()
-{
-    QFileSystemModel *old = m_treeModel;
-    m_treeModel = new QFileSystemModel(this);
-    m_treeModel->setIconProvider(&m_icons);
-    m_treeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_treeModel->setReadOnly(!m_explorer);
-    m_treeModel->setRootPath(QStringLiteral("/"));
-    Tree->setModel(m_treeModel);
-    for (int c = 1; c < m_treeModel->columnCount(); ++c)
-        Tree->hideColumn(c);
-    connect(Tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                if (!m_selectingTree && current.isValid())
-                    m_treeDelay->start();
-            });
-    connect(m_treeModel, &QFileSystemModel::fileRenamed, this, &FileManager::treeFolderRenamed);
-    // The tree reads folders in the background; keep the current one in sight as they come.
-    connect(m_treeModel, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
-        if (m_folder.startsWith(FolderPath::withSlash(path)))
-            scrollTreeToCurrent();
-    });
-    if (old)
-        old->deleteLater();
-}
-
 void FileManager::buildListModel()
 {
     FileListModel *oldModel = m_listModel;
@@ -379,83 +329,10 @@ void FileManager::showFolder(const QString &folder, bool fromTree)
     ListDetails->setRootIndex(root);
     ListIcons->setRootIndex(root);
 
-    if (!fromTree)
-        selectInTree(m_folder);
-    fillCombo();
+    m_browser->showFolder(m_folder, !fromTree);
     m_watcher->watch(m_folder);
     ToolButton72->setEnabled(!FolderPath::parent(m_folder).isEmpty());
     emit folderChanged(m_folder);
-}
-
-void FileManager::selectInTree(const QString &folder)
-{
-    m_treeDelay->stop();
-    const QModelIndex index = m_treeModel->index(FolderPath::withoutSlash(folder));
-    if (!index.isValid())
-        return;
-    m_selectingTree = true;
-    Tree->setCurrentIndex(index);
-    m_selectingTree = false;
-    scrollTreeToCurrent();
-}
-
-void FileManager::scrollTreeToCurrent()
-{
-    // After the pending layout, so the rows read meanwhile are counted.
-    QTimer::singleShot(0, this, [this] {
-        if (!Tree->currentIndex().isValid())
-            return;
-        Tree->scrollTo(Tree->currentIndex(), QAbstractItemView::PositionAtCenter);
-        // Deep folders would push the tree's lines out at the left; keep them in view.
-        Tree->horizontalScrollBar()->setValue(0);
-    });
-}
-
-void FileManager::treeSelectionSettled()
-{
-    const QModelIndex current = Tree->currentIndex();
-    if (!current.isValid())
-        return;
-    const QString path = m_treeModel->filePath(current);
-    if (FolderPath::withSlash(path) != m_folder)
-        showFolder(path, true);
-}
-
-void FileManager::fillCombo()
-{
-    const QSignalBlocker block(Combo);
-    Combo->clear();
-    const QString home = FolderPath::withSlash(QDir::homePath());
-    QStringList roots = DriveList::mountPoints();
-    QStringList places = roots;
-    places.prepend(home);
-    const QString root = DriveList::rootOf(m_folder, places);
-    int current = -1;
-    for (const QString &place : places) {
-        const bool isHome = place == home;
-        const QIcon icon = isHome ? m_icons.icon(QAbstractFileIconProvider::Folder)
-                                  : m_icons.icon(QAbstractFileIconProvider::Drive);
-        const QString label = isHome ? QStringLiteral("Kotikansio") : place;
-        Combo->addItem(icon, label, place);
-        Combo->setItemData(Combo->count() - 1, place, Qt::ToolTipRole);
-        if (place == m_folder)
-            current = Combo->count() - 1;
-        if (place != root || place == m_folder)
-            continue;
-        // The folders on the way from the drive to the current one, indented by depth.
-        const QStringList parts =
-            m_folder.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        QString path = root;
-        for (int depth = 0; depth < parts.size(); ++depth) {
-            path += parts.at(depth) + QLatin1Char('/');
-            Combo->addItem(m_icons.icon(QAbstractFileIconProvider::Folder),
-                           QString(2 * (depth + 1), QLatin1Char(' ')) + parts.at(depth), path);
-            Combo->setItemData(Combo->count() - 1, path, Qt::ToolTipRole);
-        }
-        current = Combo->count() - 1;
-    }
-    Combo->setCurrentIndex(current);
-    Combo->setToolTip(QDir::toNativeSeparators(m_folder));
 }
 
 // ---------------------------------------------------------------- watching
@@ -480,16 +357,6 @@ void FileManager::parentContentChanged(const QString &folder)
         return;
     if (!QFileInfo(FolderPath::withoutSlash(folder)).isDir())
         setFolder(FolderPath::parent(folder));
-}
-
-void FileManager::treeFolderRenamed(const QString &path, const QString &oldName, const QString &newName)
-{
-    const QString oldPath = FolderPath::withSlash(path) + oldName + QLatin1Char('/');
-    if (!m_folder.startsWith(oldPath))
-        return;
-    const QString moved = FolderPath::withSlash(path) + newName + QLatin1Char('/') + m_folder.mid(oldPath.size());
-    // After the edit has finished, so the tree is not changed under its editor.
-    QTimer::singleShot(0, this, [this, moved] { setFolder(moved); });
 }
 
 // ---------------------------------------------------------------- filter and views

@@ -1,9 +1,10 @@
 // The file manager's commands: buttons, the list's menu and keys, and the settings.
 #include "filemanager/filemanager.h"
 
+#include "controls/folderbrowser.h"
+#include "controls/folderpath.h"
 #include "filemanager/filelistmodel.h"
 #include "filemanager/filelistproxy.h"
-#include "filemanager/folderpath.h"
 #include "filemanager/folderwatcher.h"
 #include "host/host.h"
 #include "host/prompts.h"
@@ -37,7 +38,7 @@ void FileManager::ToolButton70Click()
     const QString folder = m_folder;
     const QString selected = SelectedFile();
     const bool expanded = Tree->isExpanded(Tree->currentIndex());
-    buildTreeModel();
+    m_browser->reload();
     buildListModel();
     setFolder(folder);
     if (expanded)
@@ -49,11 +50,10 @@ void FileManager::ToolButton70Click()
 void FileManager::setExplorerMode(bool on)
 {
     m_explorer = on;
-    m_treeModel->setReadOnly(!on);
+    m_browser->setReadOnly(!on);
     m_listModel->setReadOnly(!on);
     const auto triggers = on ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
                              : QAbstractItemView::NoEditTriggers;
-    Tree->setEditTriggers(triggers);
     ListDetails->setEditTriggers(triggers);
     ListIcons->setEditTriggers(triggers);
     ToolBar4->setVisible(on);
@@ -195,8 +195,6 @@ void FileManager::showTreeMenu(const QPoint &pos)
 
 bool FileManager::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Tree && event->type() == QEvent::Show)
-        scrollTreeToCurrent();
     if (event->type() == QEvent::KeyPress
         && (watched == ListDetails || watched == ListIcons)) {
         auto *key = static_cast<QKeyEvent *>(event);

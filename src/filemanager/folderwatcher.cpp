@@ -1,6 +1,6 @@
 #include "filemanager/folderwatcher.h"
 
-#include "filemanager/folderpath.h"
+#include "controls/folderpath.h"
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>

@@ -1,6 +1,7 @@
 #include "preview/tesikatselu1.h"
 
 #include "base/documentfile.h"
+#include "base/fileerrortext.h"
 #include "base/textpositions.h"
 #include "controls/named.h"
 #include "controls/resources.h"
@@ -180,21 +181,27 @@ void TEsikatselu1::ShowPreviewBeforeOpen(const QString &f)
         BitBtn2Click();
         return;
     }
-    if (PreviewFile::isImage(f)) {
+    // Nothing to show: say so instead of showing the previous file under a new name. A pipe
+    // or a device is refused before anything tries to read it.
+    const bool image = PreviewFile::isImage(f);
+    DocumentFile::Loaded loaded;
+    if (image)
+        loaded.ok = DocumentFile::isRegularFile(f, &loaded.error);
+    else
+        loaded = DocumentFile::load(f);
+    if (!loaded.ok) {
+        m_prompts.message(this, FileErrorText::readMessage(loaded.error),
+                                           QStringLiteral("Zentrel light"), Prompts::Icon::Error,
+                                           Prompts::Ok);
+        return;
+    }
+    if (image) {
         showText(false);
         m_image = true;
         WebBrowser1()->load(QUrl::fromLocalFile(f));
         announce(f);
         BitBtn2->setEnabled(false);
         BitBtn4->setEnabled(false);
-        return;
-    }
-    const DocumentFile::Loaded loaded = DocumentFile::load(f);
-    if (!loaded.ok) {
-        // Nothing to show: say so instead of showing the previous file under a new name.
-        m_prompts.message(this, QStringLiteral("Virhe luettaessa tietoa"),
-                                           QStringLiteral("Zentrel light"), Prompts::Icon::Error,
-                                           Prompts::Ok);
         return;
     }
     showText(true);

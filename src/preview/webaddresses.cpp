@@ -1,10 +1,29 @@
 #include "preview/webaddresses.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+
+QString WebAddresses::helpFolder()
+{
+    return helpFolder(QCoreApplication::applicationDirPath());
+}
+
+QString WebAddresses::helpFolder(const QString &programFolder)
+{
+    const QDir program(programFolder);
+    const QString beside = QDir::cleanPath(program.filePath(QStringLiteral("help")));
+    const QString installed = QDir::cleanPath(program.filePath(QStringLiteral("../share/zentrel/help")));
+    for (const QString &folder : {beside, installed}) {
+        if (QFileInfo(folder + QStringLiteral("/index.htm")).isFile())
+            return folder;
+    }
+    return beside;
+}
 
 QString WebAddresses::site()
 {
-    return QStringLiteral("https://zentrel.example.org/");
+    return helpFolder() + QLatin1Char('/');
 }
 
 QString WebAddresses::home()

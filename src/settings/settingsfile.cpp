@@ -1,6 +1,8 @@
 #include "settings/settingsfile.h"
 
 #include "base/colortext.h"
+#include "base/documentfile.h"
+#include "base/lenientutf8.h"
 #include "settings/defaultsettings.h"
 #include "base/integertext.h"
 
@@ -8,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -26,24 +27,6 @@ QString oneLine(const QString &value)
             c = u' ';
     }
     return out;
-}
-
-// A byte-order mark means UTF-8 and only the first one is dropped; otherwise valid UTF-8
-// is taken as such and anything else as Windows-1252, the code page of old files.
-QString decode(const QByteArray &bytes)
-{
-    const QStringDecoder::Flags flags =
-        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        QStringDecoder utf8(QStringDecoder::Utf8, flags);
-        return utf8.decode(QByteArrayView(bytes).sliced(3));
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, flags);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1252("windows-1252", flags);
-    return cp1252.decode(bytes);
 }
 
 void setError(QString *error, const QString &text)
@@ -85,17 +68,15 @@ QStringList SettingsFile::splitLines(const QString &text, bool paragraphSeparato
 
 std::optional<QStringList> SettingsFile::readLines(const QString &path, QString *error)
 {
-    QFile f(path);
-    if (QFileInfo(path).isDir() || !f.open(QIODevice::ReadOnly)) {
-        setError(error, f.errorString());
+    // Read as documents are: a pipe is refused at once, stray bytes are kept.
+    QByteArray bytes;
+    QString reason;
+    if (!DocumentFile::readFile(path, &bytes, &reason)) {
+        setError(error, reason);
         return std::nullopt;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        setError(error, f.errorString());
-        return std::nullopt;
-    }
-    return splitLines(decode(bytes));
+    DocumentFile::Encoding encoding;
+    return splitLines(DocumentFile::decode(bytes, &encoding));
 }
 
 bool SettingsFile::writeLines(const QString &path, const QStringList &lines, QString *error)
@@ -105,7 +86,7 @@ bool SettingsFile::writeLines(const QString &path, const QStringList &lines, QSt
     if (!lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF)))
         bytes += "\xEF\xBB\xBF";
     for (const QString &l : lines) {
-        bytes += l.toUtf8();
+        bytes += LenientUtf8::encode(l);
         bytes += "\r\n";
     }
 

@@ -4,6 +4,8 @@
 #include "app/taboutbox.h"
 #include "app/tsplash.h"
 #include "controls/tsplitter.h"
+#include "wizards/tsivuvelho.h"
+#include "wizards/ttaulukkovelho.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -12,6 +14,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QStackedWidget>
 
 class TestMainWindow : public QObject
@@ -25,7 +29,9 @@ private slots:
     void collapsedFileManagerComesBackByItsButton();
     void viewPages();
     void fontAndBackground();
-    void commandsOfLaterWindowsAreDisabled();
+    void commandsAreEnabledWithTheirHints();
+    void wizardCommandsOpenTheStartPage_data();
+    void wizardCommandsOpenTheStartPage();
     void hintsReachTheStatusBar();
     void quickHelpText();
 };
@@ -163,18 +169,52 @@ void TestMainWindow::fontAndBackground()
     QCOMPARE(w->editorBackground(), QColor(Qt::yellow));
 }
 
-void TestMainWindow::commandsOfLaterWindowsAreDisabled()
+void TestMainWindow::commandsAreEnabledWithTheirHints()
 {
     AppFixture f;
     TMainForm *w = mainForm(f);
-    for (const char *name : {"Lispohja1", "ToolButton12"})
-        QVERIFY2(!actionNamed(w, name)->isEnabled(), name);
-    for (const char *name : {"FileNewItem", "FileOpenItem", "Etsi2", "Etsikorvaa1", "HelpAboutItem",
+    for (const char *name : {"Lispohja1", "ToolButton12", "ToolButton31", "FileNewItem", "FileOpenItem", "Etsi2", "Etsikorvaa1", "HelpAboutItem",
                              "FilePrintItem", "Valitsekaikki1"})
         QVERIFY2(actionNamed(w, name)->isEnabled(), name);
     QCOMPARE(actionNamed(w, "FileNewItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     QCOMPARE(actionNamed(w, "ToolButton4")->toolTip(), QStringLiteral("Tallenna"));
     QCOMPARE(actionNamed(w, "ToolButton4")->statusTip(), QStringLiteral("Tallenna tiedosto"));
+}
+
+void TestMainWindow::wizardCommandsOpenTheStartPage_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("menu") << QStringLiteral("Lispohja1");
+    QTest::newRow("large toolbar") << QStringLiteral("ToolButton12");
+    QTest::newRow("small toolbar") << QStringLiteral("ToolButton31");
+}
+
+void TestMainWindow::wizardCommandsOpenTheStartPage()
+{
+    QFETCH(QString, command);
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    TSivuvelho *start = f.windows->Sivuvelho;
+    TTaulukkovelho *table = f.windows->Taulukkovelho;
+    w->ColorMemo1->setPlainText(QStringLiteral("alku "));
+    w->ColorMemo1->moveCursor(QTextCursor::End);
+    // On the start page: choose the table wizard and move on; the start page closes and the
+    // table wizard builds the default table into the document.
+    bool shown = false;
+    QTimer::singleShot(0, start, [&] {
+        shown = start->isVisible();
+        start->choiceButton(TSivuvelho::Choice::TableWizard)->click();
+        start->Seuraava->click();
+    });
+    actionNamed(w, command.toLatin1().constData())->trigger();
+    QVERIFY(shown);
+    QVERIFY(!start->isVisible());
+    QTRY_VERIFY(table->isVisible());
+    // The start page is set back to the page wizard for its next run.
+    QVERIFY(start->choiceButton(TSivuvelho::Choice::PageWizard)->isChecked());
+    table->Seuraava->click();
+    const QString text = w->ColorMemo1->document()->toRawText();
+    QVERIFY2(text.startsWith(QStringLiteral("alku \u2029<TABLE")), qPrintable(text.left(40)));
 }
 
 void TestMainWindow::hintsReachTheStatusBar()

@@ -2,8 +2,8 @@
 #include "filemanager/fileentrytext.h"
 #include "filemanager/filemask.h"
 #include "filemanager/filetypes.h"
-#include "filemanager/folderpath.h"
-#include "filemanager/drivelist.h"
+#include "controls/folderpath.h"
+#include "controls/drivelist.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct BeforeOpen {
@@ -47,6 +49,7 @@ private slots:
     void openButtons_data();
     void openButtons();
     void previewOffOpensAtOnce();
+    void unreadableFileIsReported_data();
     void unreadableFileIsReported();
     void checkBoxWritesSettingsLabel();
     void textFollowsEditorFontAndBackground();
@@ -216,14 +219,34 @@ void TestPreviewBeforeOpen::previewOffOpensAtOnce()
     QCOMPARE(b.main()->OpenDialog.fileName, path);
 }
 
+void TestPreviewBeforeOpen::unreadableFileIsReported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<QString>("reason");
+    const QString notRegular = QStringLiteral("Kohde ei ole tavallinen tiedosto vaan esimerkiksi nimetty putki tai laite.");
+    QTest::newRow("missing") << QStringLiteral("ei ole.htm") << false
+                             << QStringLiteral("Tiedostoa tai kansiota ei ole.");
+    // A pipe is refused at once, as a page or as a picture, instead of freezing the program.
+    QTest::newRow("named pipe") << QStringLiteral("putki.htm") << true << notRegular;
+    QTest::newRow("named pipe as a picture") << QStringLiteral("putki.gif") << true << notRegular;
+}
+
 void TestPreviewBeforeOpen::unreadableFileIsReported()
 {
+    QFETCH(QString, name);
+    QFETCH(bool, pipe);
+    QFETCH(QString, reason);
     BeforeOpen b;
     TEsikatselu1 *w = b.window();
+    const QString path = b.f.tempPath(name);
+    if (pipe)
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     b.f.prompts.answer(Prompts::Ok);
-    w->ShowPreviewBeforeOpen(b.f.tempPath(QStringLiteral("ei ole.htm")));
-    QCOMPARE(b.f.prompts.messages(), QStringList{QStringLiteral("Virhe luettaessa tietoa")});
+    w->ShowPreviewBeforeOpen(path);
+    QCOMPARE(b.f.prompts.messages(), QStringList{QStringLiteral("Virhe luettaessa tietoa\n") + reason});
     QVERIFY(!w->isVisible());
+    QVERIFY(!b.browser);
 }
 
 void TestPreviewBeforeOpen::checkBoxWritesSettingsLabel()

@@ -95,7 +95,7 @@ void TestPreviewLogic::productPages()
     QCOMPARE(QUrl(WebAddresses::help()).fileName(), QStringLiteral("ohje.htm"));
     QCOMPARE(QUrl(WebAddresses::links()).fileName(), QStringLiteral("linkit.htm"));
     for (const QString &a : {WebAddresses::home(), WebAddresses::help(), WebAddresses::links()})
-        QVERIFY2(a.startsWith(WebAddresses::site()) && QUrl(a).isValid(), qPrintable(a));
+        QVERIFY2(a.startsWith(WebAddresses::site()) && WebAddresses::toUrl(a).isLocalFile(), qPrintable(a));
 }
 
 QTEST_GUILESS_MAIN(TestPreviewLogic)

@@ -129,7 +129,9 @@ void TestPreviewPage::helpMenuShowsProductPages()
     QCOMPARE(w->Pagecontrol2->currentIndex(), 1);
     QVERIFY(p.panelShown());
     QCOMPARE(p.page()->Edit1->text(), address);
-    QCOMPARE(p.browser->loads, QList<QUrl>{QUrl(address)});
+    QCOMPARE(p.browser->loads, QList<QUrl>{WebAddresses::toUrl(address)});
+    // Shipped with the program: read from disk, no network needed.
+    QVERIFY(p.browser->loads.first().isLocalFile());
     QVERIFY(!w->fileManagerVisible());
     QVERIFY(w->PageControl1->isHidden());
     QVERIFY(!p.f.windows->Projekti->isVisible());
@@ -170,11 +172,11 @@ void TestPreviewPage::backAndForwardFollowHistory()
     QVERIFY(!page->SpeedButton2->isEnabled());
 
     QTest::mouseClick(page->SpeedButton1, Qt::LeftButton);
-    QCOMPARE(p.browser->url(), QUrl(WebAddresses::home()));
+    QCOMPARE(p.browser->url(), WebAddresses::toUrl(WebAddresses::home()));
     QVERIFY(!page->SpeedButton1->isEnabled());
     QVERIFY(page->SpeedButton2->isEnabled());
     QTest::mouseClick(page->SpeedButton2, Qt::LeftButton);
-    QCOMPARE(p.browser->url(), QUrl(WebAddresses::help()));
+    QCOMPARE(p.browser->url(), WebAddresses::toUrl(WebAddresses::help()));
     QVERIFY(!page->SpeedButton2->isEnabled());
 }
 
@@ -212,10 +214,10 @@ void TestPreviewPage::homeAndHelpButtons()
     QCOMPARE(page->SpeedButton3->statusTip(), QStringLiteral("Kotisivu"));
     QTest::mouseClick(page->SpeedButton3, Qt::LeftButton);
     QCOMPARE(p.page()->Edit1->text(), WebAddresses::home());
-    QCOMPARE(p.lastLoad(), QUrl(WebAddresses::home()));
+    QCOMPARE(p.lastLoad(), WebAddresses::toUrl(WebAddresses::home()));
     QTest::mouseClick(page->SpeedButton4, Qt::LeftButton);
     QCOMPARE(p.page()->Edit1->text(), WebAddresses::help());
-    QCOMPARE(p.lastLoad(), QUrl(WebAddresses::help()));
+    QCOMPARE(p.lastLoad(), WebAddresses::toUrl(WebAddresses::help()));
 }
 
 void TestPreviewPage::fileShownInBrowserOverUntitledDocument()

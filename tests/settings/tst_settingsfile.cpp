@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -148,20 +149,28 @@ void TstSettingsFile::encodings_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("savedAsRead");
     QTest::newRow("windows-1252") << QByteArray("Sis\xe4lt\xf6\r\n\x80 \x9f \xa0\r\n")
                                   << QStringList{QString::fromUtf8("Sisältö"),
-                                                 QString::fromUtf8("€ Ÿ \u00a0")};
+                                                 QString::fromUtf8("€ Ÿ \u00a0")}
+                                  << false;
     QTest::newRow("utf-8") << QByteArray("Sis\xc3\xa4lt\xc3\xb6\r\n")
-                           << QStringList{QString::fromUtf8("Sisältö")};
+                           << QStringList{QString::fromUtf8("Sisältö")} << true;
     QTest::newRow("byte-order mark stripped once")
         << QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "a\r\n")
-        << QStringList{QString(QChar(0xFEFF)) + u'a'};
+        << QStringList{QString(QChar(0xFEFF)) + u'a'} << true;
+    // A pasted Windows-1252 letter in a UTF-8 file: the other letters stay right and the
+    // stray byte is written back as it was.
+    QTest::newRow("utf-8 with a stray byte") << QByteArray("Sis\xc3\xa4lt\xc3\xb6 \xe4\r\n")
+                                             << QStringList{QString::fromUtf8("Sisältö ") + QChar(0xDCE4)}
+                                             << true;
 }
 
 void TstSettingsFile::encodings()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
+    QFETCH(bool, savedAsRead);
     QTemporaryDir tmp;
     const QString path = tmp.filePath("s.dat");
     writeBytes(path, bytes);
@@ -174,6 +183,8 @@ void TstSettingsFile::encodings()
     SettingsFile again(path);
     again.load();
     QCOMPARE(again.lines(), lines);
+    if (savedAsRead)
+        QCOMPARE(readAll(path), bytes);
 }
 
 void TstSettingsFile::shortFileStaysShort()
@@ -311,6 +322,13 @@ void TstSettingsFile::unreadableFileIsNotReplaced()
     QCOMPARE(sf.load(), SettingsFile::LoadResult::Unreadable);
     QCOMPARE(sf.lines(), sf.defaultLines());
     QVERIFY(QFileInfo(path).isDir());
+
+    // A named pipe is refused at once instead of waiting for a writer.
+    const QString pipe = tmp.filePath("pipe.dat");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    SettingsFile piped(pipe);
+    QCOMPARE(piped.load(), SettingsFile::LoadResult::Unreadable);
+    QCOMPARE(piped.lines(), piped.defaultLines());
 
     if (geteuid() != 0) {
         const QString locked = tmp.filePath("locked.dat");

@@ -1,6 +1,6 @@
-#include "filemanager/drivelist.h"
+#include "controls/drivelist.h"
 
-#include "filemanager/folderpath.h"
+#include "controls/folderpath.h"
 
 #include <QStorageInfo>
 

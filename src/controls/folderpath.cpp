@@ -1,4 +1,4 @@
-#include "filemanager/folderpath.h"
+#include "controls/folderpath.h"
 
 #include <QDir>
 #include <QFileInfo>

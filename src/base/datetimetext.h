@@ -1,0 +1,19 @@
+#pragma once
+// Dates and times as the user's locale writes them: the short date and the long time,
+// the time without its time-zone name (old pages carry none, and "EET" means nothing in
+// a page comment).
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+class DateTimeText
+{
+public:
+    static QString shortDate(const QDate &date, const QLocale &locale = QLocale::system());
+    static QString longTime(const QTime &time, const QLocale &locale = QLocale::system());
+    // The locale's long time format with its time-zone fields taken out.
+    static QString longTimeFormat(const QLocale &locale = QLocale::system());
+    // A time format without its time-zone fields, their brackets and their blanks.
+    static QString withoutZone(const QString &timeFormat);
+};

@@ -1,0 +1,203 @@
+#include "controls/folderbrowser.h"
+
+#include "controls/named.h"
+#include "controls/drivelist.h"
+#include "controls/folderpath.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+// A hint "short|long": the tooltip and the status bar text.
+template <class W>
+void hint(W *w, const QString &text)
+{
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    w->setToolTip(bar < 0 ? text : text.left(bar));
+    w->setStatusTip(bar < 0 ? text : text.mid(bar + 1));
+}
+
+constexpr int TreeDelayMs = 100;
+
+} // namespace
+
+FolderBrowser::FolderBrowser(QWidget *boxParent, QWidget *treeParent, QObject *parent)
+    : QObject(parent), m_treeDelay(new QTimer(this))
+{
+    m_treeDelay->setSingleShot(true);
+    m_treeDelay->setInterval(TreeDelayMs);
+    connect(m_treeDelay, &QTimer::timeout, this, &FolderBrowser::treeSelectionSettled);
+
+    Combo = named(new QComboBox(boxParent), "Combo");
+    hint(Combo, QStringLiteral("Valitse polku|Valitse polku"));
+    Combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combo->setMinimumContentsLength(4);
+    Combo->setIconSize(QSize(16, 16));
+    connect(Combo, &QComboBox::activated, this, [this](int index) {
+        const QString path = Combo->itemData(index).toString();
+        if (!path.isEmpty())
+            emit folderRequested(path);
+    });
+
+    Tree = named(new QTreeView(treeParent), "Tree");
+    hint(Tree, QStringLiteral("Valitse polku|Valitse polku"));
+    Tree->setIndentation(19);
+    Tree->setHeaderHidden(true);
+    Tree->setUniformRowHeights(true);
+    Tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    Tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Tree->header()->setStretchLastSection(false);
+    Tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A tree that is not laid out yet cannot scroll; it does so once it is shown.
+    Tree->installEventFilter(this);
+
+    buildModel();
+}
+
+void FolderBrowser::buildModel()
+{
+    QFileSystemModel *old = m_model;
+    m_model = new QFileSystemModel(this);
+    m_model->setIconProvider(&m_icons);
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_model->setReadOnly(m_readOnly);
+    m_model->setRootPath(QStringLiteral("/"));
+    Tree->setModel(m_model);
+    for (int c = 1; c < m_model->columnCount(); ++c)
+        Tree->hideColumn(c);
+    connect(Tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_selectingTree && current.isValid())
+                    m_treeDelay->start();
+            });
+    connect(m_model, &QFileSystemModel::fileRenamed, this, &FolderBrowser::folderRenamed);
+    // The tree reads folders in the background; keep the current one in sight as they come.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+        if (m_folder.startsWith(FolderPath::withSlash(path)))
+            scrollTreeToCurrent();
+    });
+    if (old)
+        old->deleteLater();
+}
+
+void FolderBrowser::reload()
+{
+    buildModel();
+}
+
+void FolderBrowser::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    m_model->setReadOnly(readOnly);
+    Tree->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                                   : QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+QString FolderBrowser::pathOf(const QModelIndex &index) const
+{
+    return m_model->filePath(index);
+}
+
+void FolderBrowser::showFolder(const QString &folder, bool selectTree)
+{
+    m_folder = FolderPath::withSlash(folder);
+    if (selectTree)
+        selectInTree(m_folder);
+    fillCombo();
+}
+
+void FolderBrowser::selectInTree(const QString &folder)
+{
+    m_treeDelay->stop();
+    const QModelIndex index = m_model->index(FolderPath::withoutSlash(folder));
+    if (!index.isValid())
+        return;
+    m_selectingTree = true;
+    Tree->setCurrentIndex(index);
+    m_selectingTree = false;
+    scrollTreeToCurrent();
+}
+
+void FolderBrowser::scrollTreeToCurrent()
+{
+    // After the pending layout, so the rows read meanwhile are counted.
+    QTimer::singleShot(0, this, [this] {
+        if (!Tree->currentIndex().isValid())
+            return;
+        Tree->scrollTo(Tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+        // Deep folders would push the tree's lines out at the left; keep them in view.
+        Tree->horizontalScrollBar()->setValue(0);
+    });
+}
+
+void FolderBrowser::treeSelectionSettled()
+{
+    const QModelIndex current = Tree->currentIndex();
+    if (!current.isValid())
+        return;
+    const QString path = m_model->filePath(current);
+    if (FolderPath::withSlash(path) != m_folder)
+        emit treeFolderChosen(path);
+}
+
+void FolderBrowser::fillCombo()
+{
+    const QSignalBlocker block(Combo);
+    Combo->clear();
+    const QString home = FolderPath::withSlash(QDir::homePath());
+    QStringList roots = DriveList::mountPoints();
+    QStringList places = roots;
+    places.prepend(home);
+    const QString root = DriveList::rootOf(m_folder, places);
+    int current = -1;
+    for (const QString &place : places) {
+        const bool isHome = place == home;
+        const QIcon icon = isHome ? m_icons.icon(QAbstractFileIconProvider::Folder)
+                                  : m_icons.icon(QAbstractFileIconProvider::Drive);
+        const QString label = isHome ? QStringLiteral("Kotikansio") : place;
+        Combo->addItem(icon, label, place);
+        Combo->setItemData(Combo->count() - 1, place, Qt::ToolTipRole);
+        if (place == m_folder)
+            current = Combo->count() - 1;
+        if (place != root || place == m_folder)
+            continue;
+        // The folders on the way from the drive to the current one, indented by depth.
+        const QStringList parts =
+            m_folder.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString path = root;
+        for (int depth = 0; depth < parts.size(); ++depth) {
+            path += parts.at(depth) + QLatin1Char('/');
+            Combo->addItem(m_icons.icon(QAbstractFileIconProvider::Folder),
+                           QString(2 * (depth + 1), QLatin1Char(' ')) + parts.at(depth), path);
+            Combo->setItemData(Combo->count() - 1, path, Qt::ToolTipRole);
+        }
+        current = Combo->count() - 1;
+    }
+    Combo->setCurrentIndex(current);
+    Combo->setToolTip(QDir::toNativeSeparators(m_folder));
+}
+
+void FolderBrowser::folderRenamed(const QString &path, const QString &oldName, const QString &newName)
+{
+    const QString oldPath = FolderPath::withSlash(path) + oldName + QLatin1Char('/');
+    if (!m_folder.startsWith(oldPath))
+        return;
+    const QString moved = FolderPath::withSlash(path) + newName + QLatin1Char('/') + m_folder.mid(oldPath.size());
+    // After the edit has finished, so the tree is not changed under its editor.
+    QTimer::singleShot(0, this, [this, moved] { emit folderRequested(moved); });
+}
+
+bool FolderBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Tree && event->type() == QEvent::Show)
+        scrollTreeToCurrent();
+    return QObject::eventFilter(watched, event);
+}

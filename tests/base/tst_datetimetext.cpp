@@ -1,0 +1,58 @@
+// Dates and times as the locale writes them, without a time-zone name.
+#include "base/datetimetext.h"
+
+#include <QTest>
+
+class TestDateTimeText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void localeTexts_data();
+    void localeTexts();
+    void zoneRemoved_data();
+    void zoneRemoved();
+};
+
+void TestDateTimeText::localeTexts_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("Finnish") << QLocale(QLocale::Finnish, QLocale::Finland)
+                             << QStringLiteral("12.12.2026") << QStringLiteral("21.46.38");
+    QTest::newRow("American") << QLocale(QLocale::English, QLocale::UnitedStates)
+                              << QStringLiteral("12/12/26") << QStringLiteral("9:46:38 PM");
+    QTest::newRow("Chinese, zone first") << QLocale(QLocale::Chinese, QLocale::China)
+                                         << QStringLiteral("2026/12/12") << QStringLiteral("21:46:38");
+}
+
+void TestDateTimeText::localeTexts()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QCOMPARE(DateTimeText::shortDate(QDate(2026, 12, 12), locale), date);
+    QCOMPARE(DateTimeText::longTime(QTime(21, 46, 38), locale), time);
+}
+
+void TestDateTimeText::zoneRemoved_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("last") << "H.mm.ss t" << "H.mm.ss";
+    QTest::newRow("first") << "t HH:mm:ss" << "HH:mm:ss";
+    QTest::newRow("long name") << "HH:mm:ss tttt" << "HH:mm:ss";
+    QTest::newRow("in brackets") << "H:mm:ss (t)" << "H:mm:ss";
+    QTest::newRow("none") << "HH:mm:ss" << "HH:mm:ss";
+    QTest::newRow("quoted letter is text") << "H 'tuntia' mm t" << "H 'tuntia' mm";
+}
+
+void TestDateTimeText::zoneRemoved()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+    QCOMPARE(DateTimeText::withoutZone(format), expected);
+}
+
+QTEST_APPLESS_MAIN(TestDateTimeText)
+#include "tst_datetimetext.moc"
