@@ -214,7 +214,7 @@ void TestMainWindow::wizardCommandsOpenTheStartPage()
     QVERIFY(start->choiceButton(TSivuvelho::Choice::PageWizard)->isChecked());
     table->Seuraava->click();
     const QString text = w->ColorMemo1->document()->toRawText();
-    QVERIFY2(text.startsWith(QStringLiteral("alku \u2029<TABLE")), qPrintable(text.left(40)));
+    QVERIFY2(text.startsWith(QStringLiteral("alku <TABLE")), qPrintable(text.left(40)));
 }
 
 void TestMainWindow::hintsReachTheStatusBar()
