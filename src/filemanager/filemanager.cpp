@@ -1,5 +1,6 @@
 #include "filemanager/filemanager.h"
 
+#include "controls/hints.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "filemanager/drivelist.h"
@@ -36,15 +37,6 @@
 
 namespace {
 
-// A hint "short|long": the tooltip and the status bar text.
-template <class W>
-void hint(W *w, const QString &text)
-{
-    const qsizetype bar = text.indexOf(QLatin1Char('|'));
-    w->setToolTip(bar < 0 ? text : text.left(bar));
-    w->setStatusTip(bar < 0 ? text : text.mid(bar + 1));
-}
-
 QToolButton *smallButton(QWidget *parent, const char *name, const char *icon, const QString &hintText)
 {
     auto *b = named(new QToolButton(parent), name);
@@ -52,7 +44,7 @@ QToolButton *smallButton(QWidget *parent, const char *name, const char *icon, co
     b->setIconSize(QSize(16, 16));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    hint(b, hintText);
+    Hints::set(b, hintText);
     return b;
 }
 
@@ -106,11 +98,11 @@ void FileManager::buildFolderPart()
     v->setSpacing(1);
 
     Panel5 = named(new QWidget(panel3), "Panel5");
-    hint(Panel5, QStringLiteral("Valitse asema"));
+    Hints::set(Panel5, QStringLiteral("Valitse asema"));
     auto *h = new QHBoxLayout(Panel5);
     h->setContentsMargins(0, 0, 0, 0);
     Combo = named(new QComboBox(Panel5), "Combo");
-    hint(Combo, QStringLiteral("Valitse polku|Valitse polku"));
+    Hints::set(Combo, QStringLiteral("Valitse polku|Valitse polku"));
     Combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Combo->setMinimumContentsLength(4);
     Combo->setIconSize(QSize(16, 16));
@@ -122,7 +114,7 @@ void FileManager::buildFolderPart()
     });
 
     Tree = named(new QTreeView(panel3), "Tree");
-    hint(Tree, QStringLiteral("Valitse polku|Valitse polku"));
+    Hints::set(Tree, QStringLiteral("Valitse polku|Valitse polku"));
     Tree->setIndentation(19);
     Tree->setHeaderHidden(true);
     Tree->setUniformRowHeights(true);
@@ -146,7 +138,7 @@ void FileManager::buildFilePart()
     v->setSpacing(1);
 
     FilterComboBox1 = named(new QComboBox(panel4), "FilterComboBox1");
-    hint(FilterComboBox1, QStringLiteral("Valitse tiedostotyyppi|Valitse tiedostotyyppi"));
+    Hints::set(FilterComboBox1, QStringLiteral("Valitse tiedostotyyppi|Valitse tiedostotyyppi"));
     FilterComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FilterComboBox1->setMinimumContentsLength(4);
     for (int i = 0; i < FileTypes::count(); ++i)
@@ -195,7 +187,7 @@ void FileManager::buildFilePart()
     connect(ToolButton70, &QToolButton::clicked, this, &FileManager::ToolButton70Click);
 
     List = named(new QStackedWidget(panel4), "List");
-    hint(List, QStringLiteral("Valitse tiedosto|Valitse tiedosto"));
+    Hints::set(List, QStringLiteral("Valitse tiedosto|Valitse tiedosto"));
     ListDetails = named(new QTableView(List), "ListDetails");
     ListDetails->setShowGrid(true);
     ListDetails->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -217,7 +209,7 @@ void FileManager::buildFilePart()
     ListIcons->setUniformItemSizes(false);
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ListDetails),
                                     static_cast<QAbstractItemView *>(ListIcons)}) {
-        hint(view, QStringLiteral("Valitse tiedosto|Valitse tiedosto"));
+        Hints::set(view, QStringLiteral("Valitse tiedosto|Valitse tiedosto"));
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         view->installEventFilter(this);
         connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &) {
