@@ -1,9 +1,11 @@
 // Construction of the main window: actions, menus, toolbars and the regions.
 #include "app/tmainform.h"
 
+#include "app/mainformactions.h"
 #include "app/mainformhost.h"
 #include "app/quickhelp.h"
 #include "app/tfinddialog.h"
+#include "controls/hints.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "controls/tsplitter.h"
@@ -140,211 +142,25 @@ QAction *TMainForm::action(const char *name, const QString &caption, const char 
     return a;
 }
 
-void TMainForm::setHint(QAction *a, const QString &hint)
-{
-    int bar = hint.indexOf(QLatin1Char('|'));
-    if (bar < 0) {
-        a->setStatusTip(hint);
-        return;
-    }
-    a->setToolTip(hint.left(bar));
-    a->setStatusTip(hint.mid(bar + 1));
-}
-
 void TMainForm::buildActions()
 {
-    // File menu
-    FileNewItem = action("FileNewItem", QStringLiteral("&Uusi tyhjä sivu"), "new");
-    FileNewItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    setHint(FileNewItem, QStringLiteral("Uusi sivu"));
-    UusiHTMLDokumentti1 = action("UusiHTMLDokumentti1", QStringLiteral("Uusi &HTML-dokumentti"), "newhtml");
-    UusiHTMLDokumentti1->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-    setHint(UusiHTMLDokumentti1, QStringLiteral("Uusi sivu jolle asetetaan HTML-runko"));
-    FileOpenItem = action("FileOpenItem", QStringLiteral("&Avaa..."), "open");
-    FileOpenItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    setHint(FileOpenItem, QStringLiteral("Avaa tallennettu dokumentti"));
-    Suljedokumentti1 = action("Suljedokumentti1", QStringLiteral("&Sulje"), "clear");
-    Suljedokumentti1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    setHint(Suljedokumentti1, QStringLiteral("Sulje dokumentti"));
-    FileSaveItem = action("FileSaveItem", QStringLiteral("&Tallenna"), "save");
-    FileSaveItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    setHint(FileSaveItem, QStringLiteral("Tallenna nykyinen dokumentti"));
-    FileSaveAsItem = action("FileSaveAsItem", QStringLiteral("Tallenna &nimellä..."), "saveas");
-    setHint(FileSaveAsItem, QStringLiteral("Tallenna nykyinen dokumentti uudella nimellä"));
-    FilePrintItem = action("FilePrintItem", QStringLiteral("T&ulosta"), "print");
-    FilePrintItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    setHint(FilePrintItem, QStringLiteral("Tulosta"));
-    FilePrintSetupItem = action("FilePrintSetupItem", QStringLiteral("&Kirjoittimen asetukset..."), "printsetup");
-    setHint(FilePrintSetupItem, QStringLiteral("Tulostimen asetukset"));
-    FileExitItem = action("FileExitItem", QStringLiteral("&Lopeta"), "exit");
-    setHint(FileExitItem, QStringLiteral("Sulje ohjelma"));
-
-    // Edit menu
-    EditUndoItem = action("EditUndoItem", QStringLiteral("&Kumoa"), "undo");
-    EditUndoItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    setHint(EditUndoItem, QStringLiteral("Kumoa edellinen toiminto"));
-    EditCutItem = action("EditCutItem", QStringLiteral("&Leikkaa"), "cut");
-    EditCutItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
-    setHint(EditCutItem, QStringLiteral("Leikkaa valittu alue"));
-    EditCopyItem = action("EditCopyItem", QStringLiteral("K&opioi"), "copy");
-    EditCopyItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    setHint(EditCopyItem, QStringLiteral("Kopioi valittu alue leikepöydälle"));
-    EditPasteItem = action("EditPasteItem", QStringLiteral("L&iitä"), "paste");
-    EditPasteItem->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
-    setHint(EditPasteItem, QStringLiteral("Liitä leikepöydän sisältö"));
-    Poista1 = action("Poista1", QStringLiteral("&Poista"), "delete");
-    Poista1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Del")));
-    setHint(Poista1, QStringLiteral("Poista valittu alue"));
-    Valitsekaikki1 = action("Valitsekaikki1", QStringLiteral("&Valitse kaikki"), "selectall");
-    Valitsekaikki1->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-    setHint(Valitsekaikki1, QStringLiteral("Valitse koko dokumentti"));
-
-    // Insert menu: its dialogs come with the insert commands.
-    Lishakutiedot1 = action("Lishakutiedot1", QStringLiteral("&Hakutiedot"), "meta");
-    Lishakutiedot1->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
-    Shkposti1 = action("Shkposti1", QStringLiteral("&Sähköposti"), "email");
-    Shkposti1->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    klo1 = action("klo1", QStringLiteral("klo"));
-    pvm1 = action("pvm1", QStringLiteral("pvm"));
-    pvmklo2 = action("pvmklo2", QStringLiteral("pvm/klo"));
-    Zentrellogo1 = action("Zentrellogo1", QStringLiteral("Made with &Zentrel - logo"), "logo");
-
-    // Search menu
-    Etsi2 = action("Etsi2", QStringLiteral("&Etsi"), "find");
-    Etsi2->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    Etsikorvaa1 = action("Etsikorvaa1", QStringLiteral("Etsi ja &korvaa"), "replace");
-    Etsikorvaa1->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
-
-    // Tools menu
-    Esikatseleselaimessa1 = action("Esikatseleselaimessa1", QStringLiteral("&Esikatsele selaimessa"), "browser1");
-    Esikatseleselaimessa1->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
-    Esikatseleselaimessa1->setProperty("imageIndex", 4);
-    setHint(Esikatseleselaimessa1, QStringLiteral("Siirrä talletettu dokumentti selaimeen"));
-    Projektipuu1 = action("Projektipuu1", QStringLiteral("&Projekti-ikkuna"), "project");
-    Projektipuu1->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    for (const MainFormAction &entry : mainFormActions()) {
+        const QString hint = entry.hint ? QString::fromUtf8(entry.hint) : QString();
+        const QString caption =
+            entry.caption ? QString::fromUtf8(entry.caption) : Hints::shortPart(hint);
+        QAction *a = action(entry.name, caption, entry.icon);
+        if (entry.shortcut)
+            a->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        if (entry.hint)
+            Hints::set(a, hint);
+        this->*entry.member = a;
+    }
     Projektipuu1->setCheckable(true);
-    setHint(Projektipuu1, QStringLiteral("Projekti-ikkuna päällä/pois"));
-    Lispohja1 = action("Lispohja1", QStringLiteral("&Sivuvelho"), "wizard");
-    Lispohja1->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
-    setHint(Lispohja1, QStringLiteral("Käynnistä Sivuvelhon ohjatut toiminnot"));
-    RGBsekoitin1 = action("RGBsekoitin1", QStringLiteral("&RGB-laskuri"), "rgb");
-    RGBsekoitin1->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
-    setHint(RGBsekoitin1, QStringLiteral("Käynnistä RGB-laskuri"));
-    Asetukset1 = action("Asetukset1", QStringLiteral("&Asetukset"), "settings");
-    setHint(Asetukset1, QStringLiteral("Editorin asetukset"));
-
-    // Help menu
-    HelpAboutItem = action("HelpAboutItem", QStringLiteral("&Tiedot..."), "about");
-    setHint(HelpAboutItem, QStringLiteral("Tiedot Zentrel light ohjelmasta"));
-    Onlineohje1 = action("Onlineohje1", QStringLiteral("&Online ohje"), "help");
-    setHint(Onlineohje1, QStringLiteral("Avaa esikatselun selaimeen online ohje"));
-    Linkit1 = action("Linkit1", QStringLiteral("&Linkkilista"), "web");
-    setHint(Linkit1, QStringLiteral("Avaa esikatselun selaimeen Zentrel light linkkilista"));
-    Kotisivu1 = action("Kotisivu1", QStringLiteral("&Zentrel light kotisivu"), "home");
-    setHint(Kotisivu1, QStringLiteral("Avaa esikatselun selaimeen Zentrel light kotisivu"));
-
-    // View menu; its function keys work anywhere in the main window.
-    N14 = action("N14", QStringLiteral("&Editointi"), "editpage");
-    N14->setShortcut(Qt::Key_F10);
-    N21 = action("N21", QStringLiteral("E&sikatselu"), "previewpage");
-    N21->setShortcut(Qt::Key_F11);
-    N31 = action("N31", QStringLiteral("&Pikaohje"), "quickhelp");
-    N31->setShortcut(Qt::Key_F12);
-    Onlineohje2 = action("Onlineohje2", QStringLiteral("&Online ohje"), "help");
-    Onlineohje2->setShortcut(Qt::Key_F1);
-    Tykalupalkinasetukset1 = action("Tykalupalkinasetukset1", QStringLiteral("&Työkalupalkki"), "toolbar");
-    Tykalupalkinasetukset1->setShortcut(Qt::Key_F2);
-    Projektiikkuna1 = action("Projektiikkuna1", QStringLiteral("Tagipal&kki"), "tagbar");
-    Projektiikkuna1->setShortcut(Qt::Key_F3);
-    Tiedostonhallinta1 = action("Tiedostonhallinta1", QStringLiteral("Tie&dostonhallinta"), "filemanager");
-    Tiedostonhallinta1->setShortcut(Qt::Key_F4);
-    Tagipaneli1 = action("Tagipaneli1", QStringLiteral("T&agipaneli"), "tagpanel");
-    Tagipaneli1->setShortcut(Qt::Key_F5);
-    Tilapaneli1 = action("Tilapaneli1", QStringLiteral("Tilapa&neli"), "statusbar");
-    Tilapaneli1->setShortcut(Qt::Key_F6);
-    Fontinasetukset1 = action("Fontinasetukset1", QStringLiteral("&Fontti"), "font");
-    Fontinasetukset1->setShortcut(Qt::Key_F7);
-    Vri1 = action("Vri1", QStringLiteral("&Väri"), "colour");
-    Vri1->setShortcut(Qt::Key_F8);
-    Projektinpivitys1 = action("Projektinpivitys1", QStringLiteral("Proje&ktin päivitys"), "refresh");
-    Projektinpivitys1->setShortcut(Qt::Key_F9);
-
-    // Tab strip menu
-    Uusityhjsivu1 = action("Uusityhjsivu1", QStringLiteral("&Uusi tyhjä sivu"), "new");
-    UusiHTMLdokumentti2 = action("UusiHTMLdokumentti2", QStringLiteral("Uusi &HTML-dokumentti"), "newhtml");
-    Avaa2 = action("Avaa2", QStringLiteral("&Avaa..."), "open");
-    Sulje1 = action("Sulje1", QStringLiteral("S&ulje"), "close");
-    Seuraava1 = action("Seuraava1", QStringLiteral("&Seuraava"), "next");
-    Edellinen1 = action("Edellinen1", QStringLiteral("&Edellinen"), "previous");
-    Ensimminen1 = action("Ensimminen1", QStringLiteral("E&nsimmäinen"), "first");
-    Viimeinen1 = action("Viimeinen1", QStringLiteral("&Viimeinen"), "last");
-
-    // Editor menu
-    Kumoa1 = action("Kumoa1", QStringLiteral("&Kumoa"), "undo");
-    Leikkaa1 = action("Leikkaa1", QStringLiteral("&Leikkaa"), "cut");
-    Kopioi1 = action("Kopioi1", QStringLiteral("&Kopioi"), "copy");
-    iit1 = action("iit1", QStringLiteral("&Liitä"), "paste");
-    Poista2 = action("Poista2", QStringLiteral("&Poista"), "delete");
-    Valitsekaikki2 = action("Valitsekaikki2", QStringLiteral("&Valitse kaikki"), "selectall");
-
-    // Drop-downs of the new and preview buttons
-    Uusityhjdokumentti1 = action("Uusityhjdokumentti1", QStringLiteral("&Uusi tyhjä sivu"), "new");
-    Uusityhjdokumentti1->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    Uusityhjdokumentti1->setShortcutContext(Qt::WidgetShortcut); // shortcut text only
-    UusiHTMLdokumentti3 = action("UusiHTMLdokumentti3", QStringLiteral("Uusi &HTML-dokumentti"), "newhtml");
-    UusiHTMLdokumentti3->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-    UusiHTMLdokumentti3->setShortcutContext(Qt::WidgetShortcut);
-    InternetExplorer1 = action("InternetExplorer1", QStringLiteral("Oletusselain"), "browser1");
-    NetscapeNavigator1 = action("NetscapeNavigator1", QStringLiteral("Chromium"), "browser2");
-
-    // Toolbar buttons: the large bar, then the small one.
-    struct B { QAction **slot; const char *name; const char *icon; const char *hint; };
-    const B large[] = {
-        {&ToolButton1, "ToolButton1", "new", "Uusi|Uusi dokumentti"},
-        {&ToolButton2, "ToolButton2", "open", "Avaa|Avaa tiedosto"},
-        {&ToolButton3, "ToolButton3", "close", "Sulje|Sulje tiedosto"},
-        {&ToolButton4, "ToolButton4", "save", "Tallenna|Tallenna tiedosto"},
-        {&ToolButton5, "ToolButton5", "print", "Tulosta|Tulosta dokumentti"},
-        {&ToolButton7, "ToolButton7", "undo", "Kumoa|Peru viimeisin toimenpide"},
-        {&ToolButton8, "ToolButton8", "cut", "Leikkaa|Leikkaa alue"},
-        {&ToolButton9, "ToolButton9", "copy", "Kopioi|Kopioi valittu alue leikepöydälle"},
-        {&ToolButton10, "ToolButton10", "paste", "Liitä|Liitä dokumenttiin"},
-        {&ToolButton64, "ToolButton64", "find", "Etsi|Etsi dokumentista"},
-        {&ToolButton65, "ToolButton65", "replace", "Etsi ja korvaa|Etsi ja korvaa dokumentista"},
-        {&ToolButton12, "ToolButton12", "wizard", "Sivuvelho|Sivuvelho"},
-        {&ToolButton13, "ToolButton13", "project", "Projekti-ikkuna|Näytä projekti-ikkuna"},
-        {&ToolButton14, "ToolButton14", "rgb", "RGB-laskuri|RGB-laskuri"},
-        {&ToolButton15, "ToolButton15", "meta", "Hakutiedot|Lisää dokumenttiin hakutiedot"},
-        {&ToolButton17, "ToolButton17", "browser1", "Esikatsele selaimessa|Esikatsele valitsemassasi selaimessa"},
-        {&ToolButton19, "ToolButton19", "exit", "Lopeta|Sulje ohjelma"},
-    };
-    const B small[] = {
-        {&ToolButton20, "ToolButton20", "new", "Uusi|Uusi dokumentti"},
-        {&ToolButton21, "ToolButton21", "open", "Avaa|Avaa tiedosto"},
-        {&ToolButton22, "ToolButton22", "close", "Sulje|Sulje tiedosto"},
-        {&ToolButton23, "ToolButton23", "save", "Tallenna|Tallenna tiedosto"},
-        {&ToolButton24, "ToolButton24", "print", "Tulosta|Tulosta dokumentti"},
-        {&ToolButton26, "ToolButton26", "undo", "Kumoa|Peru viimeisin toimenpide"},
-        {&ToolButton27, "ToolButton27", "cut", "Leikkaa|Leikkaa alue"},
-        {&ToolButton28, "ToolButton28", "copy", "Kopioi|Kopioi valittu alue leikepöydälle"},
-        {&ToolButton29, "ToolButton29", "paste", "Liitä|Liitä dokumenttiin"},
-        {&ToolButton60, "ToolButton60", "find", "Etsi|Etsi dokumentista"},
-        {&ToolButton61, "ToolButton61", "replace", "Etsi ja korvaa|Etsi ja korvaa dokumentista"},
-        {&ToolButton31, "ToolButton31", "wizard", "Sivuvelho|Sivuvelho"},
-        {&ToolButton32, "ToolButton32", "project", "Projekti-ikkuna|Näytä projekti-ikkuna"},
-        {&ToolButton33, "ToolButton33", "rgb", "RGB-laskuri|RGB-laskuri"},
-        {&ToolButton34, "ToolButton34", "meta", "Hakutiedot|Lisää dokumenttiin hakutiedot"},
-        {&ToolButton36, "ToolButton36", "browser1", "Esikatsele selaimessa|Esikatsele valitsemassasi selaimessa"},
-        {&ToolButton38, "ToolButton38", "exit", "Lopeta|Sulje ohjelma"},
-    };
-    for (const B &b : large) {
-        *b.slot = action(b.name, QString::fromUtf8(b.hint).section(QLatin1Char('|'), 0, 0), b.icon);
-        setHint(*b.slot, QString::fromUtf8(b.hint));
-    }
-    for (const B &b : small) {
-        *b.slot = action(b.name, QString::fromUtf8(b.hint).section(QLatin1Char('|'), 0, 0), b.icon);
-        setHint(*b.slot, QString::fromUtf8(b.hint));
-    }
+    // The drop-down entries only show the shortcuts of the menu items.
+    for (QAction *a : {Uusityhjdokumentti1, UusiHTMLdokumentti3})
+        a->setShortcutContext(Qt::WidgetShortcut);
+    // The image numbers of the buttons, kept for the record only.
+    Esikatseleselaimessa1->setProperty("imageIndex", 4);
     ToolButton1->setProperty("imageIndex", 0);
     ToolButton20->setProperty("imageIndex", 0);
     ToolButton17->setProperty("imageIndex", 9);
@@ -550,8 +366,7 @@ void TMainForm::buildWorkArea()
         b->setArrowType(arrow);
         b->setAutoRaise(false);
         b->setIconSize(QSize(6, 6));
-        b->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-        b->setStatusTip(hint.section(QLatin1Char('|'), 1));
+        Hints::set(b, hint);
         b->setCursor(cursor);
         b->setFocusPolicy(Qt::NoFocus);
         return b;
@@ -647,8 +462,7 @@ void TMainForm::buildCentre()
         b->setIcon(icon(iconName));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setAutoRaise(true);
-        b->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-        b->setStatusTip(hint.section(QLatin1Char('|'), 1));
+        Hints::set(b, hint);
         return b;
     };
     SpeedButton6 = makeButton("SpeedButton6", QStringLiteral("&Fontti"), "font",

@@ -285,7 +285,6 @@ private:
     void showFileManager(bool on);
     void connectInsertCommands();
     QAction *action(const char *name, const QString &caption, const char *icon = nullptr);
-    void setHint(QAction *a, const QString &hint);
     QTextDocument *newTextDocument();
     void enterTab(int index);
     void leaveTab(int index);

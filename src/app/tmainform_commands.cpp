@@ -249,30 +249,17 @@ void TMainForm::ShowReplace()
 
 bool TMainForm::FindNext(const QString &what)
 {
-    QTextDocument *doc = ColorMemo1->document();
-    if (doc->isEmpty() || what.isEmpty())
+    const QTextCursor found = m_search.findNext(ColorMemo1->document(), what);
+    if (found.isNull())
         return false;
-    int start = m_search.nextStart();
-    int from = TextPositions::toDocument(doc, start);
-    QTextCursor found = doc->find(what, from, QTextDocument::FindCaseSensitively);
-    if (found.isNull()) {
-        m_search.notFound();
-        return false;
-    }
     ColorMemo1->setFocus();
-    int p = TextPositions::toCrlf(doc, found.selectionStart());
-    int length = TextPositions::toCrlf(doc, found.selectionEnd()) - p;
-    m_search.found(p, length);
     ColorMemo1->setTextCursor(found);
     return true;
 }
 
 bool TMainForm::ReplaceFirst(const QString &what, const QString &with)
 {
-    QTextDocument *doc = ColorMemo1->document();
-    if (doc->isEmpty() || what.isEmpty())
-        return false;
-    QTextCursor found = doc->find(what, 0, QTextDocument::FindCaseSensitively);
+    const QTextCursor found = TextSearch::findFirst(ColorMemo1->document(), what);
     if (found.isNull())
         return false;
     ColorMemo1->setTextCursor(found);
@@ -282,29 +269,10 @@ bool TMainForm::ReplaceFirst(const QString &what, const QString &with)
 
 int TMainForm::ReplaceAll(const QString &what, const QString &with)
 {
-    QTextDocument *doc = ColorMemo1->document();
-    if (doc->isEmpty() || what.isEmpty())
-        return 0;
-    // One undo step for the whole replacement; the search goes on after each replacement
-    // so a replacement that contains the searched text is not replaced again.
-    QTextCursor edit(doc);
-    edit.beginEditBlock();
-    int count = 0;
-    int from = 0;
-    const QString replacement = TextPositions::toEditorText(with);
-    for (;;) {
-        QTextCursor found = doc->find(what, from, QTextDocument::FindCaseSensitively);
-        if (found.isNull())
-            break;
-        edit.setPosition(found.selectionStart());
-        edit.setPosition(found.selectionEnd(), QTextCursor::KeepAnchor);
-        edit.insertText(replacement);
-        from = edit.position();
-        ++count;
-    }
-    edit.endEditBlock();
+    QTextCursor last;
+    const int count = TextSearch::replaceAll(ColorMemo1->document(), what, with, &last);
     if (count > 0)
-        ColorMemo1->setTextCursor(edit);
+        ColorMemo1->setTextCursor(last);
     return count;
 }
 

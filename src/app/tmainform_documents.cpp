@@ -1,6 +1,7 @@
 // The document tabs and the file commands of the main window.
 #include "app/tmainform.h"
 
+#include "app/textprinter.h"
 #include "base/documentfile.h"
 #include "base/textpositions.h"
 #include "controls/resources.h"
@@ -460,49 +461,9 @@ void TMainForm::PrintSetup()
 
 void TMainForm::printText(const QString &text, const QFont &font)
 {
-    QPainter painter;
-    if (!painter.begin(printer())) {
+    if (TextPrinter::print(printer(), text, font) == 0)
         prompts().message(this, QStringLiteral("Tulostus ei onnistunut: tulostinta ei voitu avata."),
                           QStringLiteral("Zentrel light"), Prompts::Icon::Error, Prompts::Ok);
-        return;
-    }
-    QFont printFont(font, painter.device());
-    const QRect page = painter.viewport();
-    const qreal width = page.width();
-    QFontMetricsF fm(printFont);
-    const qreal lineHeight = fm.lineSpacing();
-    qreal y = 0;
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAnywhere);
-    option.setTabStopDistance(fm.horizontalAdvance(QLatin1Char(' ')) * 8);
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
-    int count = lines.size();
-    if (count > 0 && lines.last().isEmpty())
-        --count; // a final line break adds no printed line
-    for (int i = 0; i < count; ++i) {
-        QTextLayout layout(lines.at(i), printFont, painter.device());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (;;) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(width);
-        }
-        layout.endLayout();
-        for (int l = 0; l < std::max(1, layout.lineCount()); ++l) {
-            if (y + lineHeight > page.height()) {
-                printer()->newPage();
-                y = 0;
-            }
-            if (layout.lineCount() > 0) {
-                QTextLine line = layout.lineAt(l);
-                line.draw(&painter, QPointF(0, y - line.y()));
-            }
-            y += lineHeight;
-        }
-    }
-    painter.end();
 }
 
 void TMainForm::OpenGeneratedSite(const QString &folder)

@@ -1,5 +1,6 @@
 #include "controls/folderbrowser.h"
 
+#include "controls/hints.h"
 #include "controls/named.h"
 #include "controls/drivelist.h"
 #include "controls/folderpath.h"
@@ -15,15 +16,6 @@
 
 namespace {
 
-// A hint "short|long": the tooltip and the status bar text.
-template <class W>
-void hint(W *w, const QString &text)
-{
-    const qsizetype bar = text.indexOf(QLatin1Char('|'));
-    w->setToolTip(bar < 0 ? text : text.left(bar));
-    w->setStatusTip(bar < 0 ? text : text.mid(bar + 1));
-}
-
 constexpr int TreeDelayMs = 100;
 
 } // namespace
@@ -36,7 +28,7 @@ FolderBrowser::FolderBrowser(QWidget *boxParent, QWidget *treeParent, QObject *p
     connect(m_treeDelay, &QTimer::timeout, this, &FolderBrowser::treeSelectionSettled);
 
     Combo = named(new QComboBox(boxParent), "Combo");
-    hint(Combo, QStringLiteral("Valitse polku|Valitse polku"));
+    Hints::set(Combo, QStringLiteral("Valitse polku|Valitse polku"));
     Combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Combo->setMinimumContentsLength(4);
     Combo->setIconSize(QSize(16, 16));
@@ -47,7 +39,7 @@ FolderBrowser::FolderBrowser(QWidget *boxParent, QWidget *treeParent, QObject *p
     });
 
     Tree = named(new QTreeView(treeParent), "Tree");
-    hint(Tree, QStringLiteral("Valitse polku|Valitse polku"));
+    Hints::set(Tree, QStringLiteral("Valitse polku|Valitse polku"));
     Tree->setIndentation(19);
     Tree->setHeaderHidden(true);
     Tree->setUniformRowHeights(true);

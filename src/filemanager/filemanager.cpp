@@ -2,6 +2,7 @@
 
 #include "controls/folderbrowser.h"
 #include "controls/folderpath.h"
+#include "controls/hints.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "filemanager/filelistmodel.h"
@@ -35,15 +36,6 @@
 
 namespace {
 
-// A hint "short|long": the tooltip and the status bar text.
-template <class W>
-void hint(W *w, const QString &text)
-{
-    const qsizetype bar = text.indexOf(QLatin1Char('|'));
-    w->setToolTip(bar < 0 ? text : text.left(bar));
-    w->setStatusTip(bar < 0 ? text : text.mid(bar + 1));
-}
-
 QToolButton *smallButton(QWidget *parent, const char *name, const char *icon, const QString &hintText)
 {
     auto *b = named(new QToolButton(parent), name);
@@ -51,7 +43,7 @@ QToolButton *smallButton(QWidget *parent, const char *name, const char *icon, co
     b->setIconSize(QSize(16, 16));
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
-    hint(b, hintText);
+    Hints::set(b, hintText);
     return b;
 }
 
@@ -99,7 +91,7 @@ void FileManager::buildFolderPart()
     v->setSpacing(1);
 
     Panel5 = named(new QWidget(panel3), "Panel5");
-    hint(Panel5, QStringLiteral("Valitse asema"));
+    Hints::set(Panel5, QStringLiteral("Valitse asema"));
     auto *h = new QHBoxLayout(Panel5);
     h->setContentsMargins(0, 0, 0, 0);
     m_browser = new FolderBrowser(Panel5, panel3, this);
@@ -122,7 +114,7 @@ void FileManager::buildFilePart()
     v->setSpacing(1);
 
     FilterComboBox1 = named(new QComboBox(panel4), "FilterComboBox1");
-    hint(FilterComboBox1, QStringLiteral("Valitse tiedostotyyppi|Valitse tiedostotyyppi"));
+    Hints::set(FilterComboBox1, QStringLiteral("Valitse tiedostotyyppi|Valitse tiedostotyyppi"));
     FilterComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     FilterComboBox1->setMinimumContentsLength(4);
     for (int i = 0; i < FileTypes::count(); ++i)
@@ -171,7 +163,7 @@ void FileManager::buildFilePart()
     connect(ToolButton70, &QToolButton::clicked, this, &FileManager::ToolButton70Click);
 
     List = named(new QStackedWidget(panel4), "List");
-    hint(List, QStringLiteral("Valitse tiedosto|Valitse tiedosto"));
+    Hints::set(List, QStringLiteral("Valitse tiedosto|Valitse tiedosto"));
     ListDetails = named(new QTableView(List), "ListDetails");
     ListDetails->setShowGrid(true);
     ListDetails->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -193,7 +185,7 @@ void FileManager::buildFilePart()
     ListIcons->setUniformItemSizes(false);
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ListDetails),
                                     static_cast<QAbstractItemView *>(ListIcons)}) {
-        hint(view, QStringLiteral("Valitse tiedosto|Valitse tiedosto"));
+        Hints::set(view, QStringLiteral("Valitse tiedosto|Valitse tiedosto"));
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         view->installEventFilter(this);
         connect(view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &) {

@@ -3,6 +3,7 @@
 #include "base/documentfile.h"
 #include "base/fileerrortext.h"
 #include "base/textpositions.h"
+#include "controls/hints.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "controls/tenhpanel.h"
@@ -26,12 +27,6 @@
 namespace {
 
 const char *const PasteQuestion = "  Haluatko littää tallentamatta edellistä?";
-
-void setHint(QWidget *w, const QString &hint)
-{
-    w->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-    w->setStatusTip(hint.section(QLatin1Char('|'), -1));
-}
 
 } // namespace
 
@@ -71,12 +66,12 @@ TEsikatselu1::TEsikatselu1(Host &host, Prompts &prompts, SettingsModel &settings
     auto *info = new QHBoxLayout;
     Label1 = named(new QLabel(QStringLiteral("Tiedosto:"), this), "Label1");
     Label2 = named(new QLabel(this), "Label2");
-    setHint(Label2, QStringLiteral("Esikatseltavan tiedoston polku"));
+    Hints::set(Label2, QStringLiteral("Esikatseltavan tiedoston polku"));
     // A long path is cut at the window's edge rather than widening the window.
     Label2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
     CheckBox1 = named(new QCheckBox(QStringLiteral("Esikatselu"), this), "CheckBox1");
-    setHint(CheckBox1, QStringLiteral("Esikatselu päällä/pois"));
+    Hints::set(CheckBox1, QStringLiteral("Esikatselu päällä/pois"));
     info->addWidget(Label1);
     info->addWidget(Label2, 1);
     info->addWidget(CheckBox1);
@@ -86,7 +81,7 @@ TEsikatselu1::TEsikatselu1(Host &host, Prompts &prompts, SettingsModel &settings
     auto button = [bar](const char *name, const QString &caption, const char *icon,
                         const QString &hint) {
         auto *b = named(new QPushButton(appIcon(icon), caption, bar), name);
-        setHint(b, hint);
+        Hints::set(b, hint);
         b->setAutoDefault(false);
         bar->layout()->addWidget(b);
         return b;

@@ -1,6 +1,7 @@
 #include "project/tprojekti.h"
 
 #include "base/documenttable.h"
+#include "controls/hints.h"
 #include "controls/named.h"
 #include "host/editorops.h"
 #include "host/host.h"
@@ -28,12 +29,6 @@ namespace {
 constexpr int LongText = 400;   // lines; longer texts get the please-wait window
 constexpr int Findable = 200;   // entries of each kind a tree click looks through
 
-void setHint(QWidget *w, const QString &hint)
-{
-    w->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-    w->setStatusTip(hint.section(QLatin1Char('|'), 1));
-}
-
 } // namespace
 
 TProjekti::TProjekti(Host &host, SettingsModel &settings, ViewStates &views)
@@ -50,14 +45,14 @@ TProjekti::TProjekti(Host &host, SettingsModel &settings, ViewStates &views)
 
     TreeView1 = named(new QTreeWidget(this), "TreeView1");
     TreeView1->setHeaderHidden(true);
-    setHint(TreeView1, QStringLiteral("Puu-näkymä|Ohjelma etsii listan objektin"));
+    Hints::set(TreeView1, QStringLiteral("Puu-näkymä|Ohjelma etsii listan objektin"));
     ListBox1 = named(new QListWidget(this), "ListBox1");
-    setHint(ListBox1, QStringLiteral("Kuvat|Lisää kuva hiiren tuplapainalluksella"));
+    Hints::set(ListBox1, QStringLiteral("Kuvat|Lisää kuva hiiren tuplapainalluksella"));
     ListBox2 = named(new QListWidget(this), "ListBox2");
-    setHint(ListBox2, QStringLiteral("Linkit|Lisää linkki hiiren tuplapainalluksella"));
+    Hints::set(ListBox2, QStringLiteral("Linkit|Lisää linkki hiiren tuplapainalluksella"));
     auto *hexPage = named(new QWidget(this), "TabSheet4");
     ListBox3 = named(new QListWidget(hexPage), "ListBox3");
-    setHint(ListBox3, QStringLiteral("Hexakoodit|Siirrä RGBlaskuriin tuplapainalluksella"));
+    Hints::set(ListBox3, QStringLiteral("Hexakoodit|Siirrä RGBlaskuriin tuplapainalluksella"));
     CheckBox1 = named(new QCheckBox(QStringLiteral("kopioi"), hexPage), "CheckBox1");
     CheckBox1->hide();
     auto *hexLayout = new QVBoxLayout(hexPage);
@@ -65,7 +60,7 @@ TProjekti::TProjekti(Host &host, SettingsModel &settings, ViewStates &views)
     hexLayout->addWidget(ListBox3);
     hexLayout->addWidget(CheckBox1);
     ListBox4 = named(new QListWidget(this), "ListBox4");
-    setHint(ListBox4, QStringLiteral(
+    Hints::set(ListBox4, QStringLiteral(
         "Tiedostot|Kaikki tällähetkellä avatut tiedostot, valitse hiiren tuplapainalluksella"));
     // One row per slot of the document table, showing its path as given.
     for (int i = 0; i < DocumentTable::Size; ++i)
@@ -83,10 +78,10 @@ TProjekti::TProjekti(Host &host, SettingsModel &settings, ViewStates &views)
     auto *bar = named(new QWidget(this), "Panel1");
     SpeedButton1 = named(new QToolButton(bar), "SpeedButton1");
     SpeedButton1->setText(QStringLiteral("Päivitä"));
-    setHint(SpeedButton1, QStringLiteral("Päivitä|Päivitä projekti-ikkunan tiedot"));
+    Hints::set(SpeedButton1, QStringLiteral("Päivitä|Päivitä projekti-ikkunan tiedot"));
     SpeedButton2 = named(new QToolButton(bar), "SpeedButton2");
     SpeedButton2->setText(QStringLiteral("Sulje"));
-    setHint(SpeedButton2, QStringLiteral("Sulje|Sulje projekti-ikkuna"));
+    Hints::set(SpeedButton2, QStringLiteral("Sulje|Sulje projekti-ikkuna"));
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(2, 2, 2, 2);
     barLayout->addWidget(SpeedButton1);

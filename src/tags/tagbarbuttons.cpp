@@ -1,5 +1,7 @@
 #include "tags/tagbarbuttons.h"
 
+#include "controls/hints.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -15,11 +17,7 @@ QToolButton *TagBarButtons::make(QWidget *parent, const char *objectName, const 
     b->setIconSize(QSize(18, 18));
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::NoFocus);
-    const QString shortHint = hint.section(QLatin1Char('|'), 0, 0);
-    const QString longHint = hint.contains(QLatin1Char('|')) ? hint.section(QLatin1Char('|'), 1)
-                                                             : shortHint;
-    b->setToolTip(shortHint);
-    b->setStatusTip(longHint);
+    Hints::set(b, hint);
     return b;
 }
 

@@ -1,5 +1,6 @@
 #include "tags/trgblaskuri.h"
 
+#include "controls/hints.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "controls/tenhpanel.h"
@@ -22,16 +23,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-
-void setHint(QWidget *w, const QString &hint)
-{
-    w->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-    w->setStatusTip(hint.section(QLatin1Char('|'), 1));
-}
-
-} // namespace
-
 TRGBlaskuri::TRGBlaskuri()
     : QDialog(nullptr, Qt::Tool)
     , m_colourLines(ColourNames::calculatorLines())
@@ -41,7 +32,7 @@ TRGBlaskuri::TRGBlaskuri()
     setModal(true);
 
     GroupBox1 = named(new QGroupBox(QStringLiteral("Värisekoitin"), this), "GroupBox1");
-    setHint(GroupBox1, QStringLiteral("Värisekoitin|Värisekoitin"));
+    Hints::set(GroupBox1, QStringLiteral("Värisekoitin|Värisekoitin"));
     Panel6 = named(new QFrame(GroupBox1), "Panel6");
     Panel6->setFrameShape(QFrame::Panel);
     Panel6->setFrameShadow(QFrame::Sunken);
@@ -61,7 +52,7 @@ TRGBlaskuri::TRGBlaskuri()
         bar->setValue(255);
         bar->setPageStep(Step);
         bar->setMinimumWidth(150);
-        setHint(bar, hint);
+        Hints::set(bar, hint);
         value = named(new QLabel(QStringLiteral("FF"), GroupBox1), valueName);
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("WW")));
         grid->addWidget(letter, r, 1);
@@ -77,7 +68,7 @@ TRGBlaskuri::TRGBlaskuri()
     grid->setColumnStretch(2, 1);
 
     ComboBox1 = named(new QComboBox(this), "ComboBox1");
-    setHint(ComboBox1, QStringLiteral("Valitse värisävy|Valitse värisävy"));
+    Hints::set(ComboBox1, QStringLiteral("Valitse värisävy|Valitse värisävy"));
     ComboBox1->setMaxVisibleItems(16);
     FillColourBox();
 
@@ -97,7 +88,7 @@ TRGBlaskuri::TRGBlaskuri()
         QRegularExpression(QStringLiteral("[0-9A-Fa-f]{0,6}")), Edit1));
     Edit1->setFixedWidth(Edit1->fontMetrics().horizontalAdvance(QStringLiteral("DDDDDDDD")) + 8);
     BitBtn1 = named(new QPushButton(appIcon("copy"), QStringLiteral("&Kopioi arvo"), Panel1), "BitBtn1");
-    setHint(BitBtn1, QStringLiteral("Kopioi heksakoodi|Kopioi heksakoodi"));
+    Hints::set(BitBtn1, QStringLiteral("Kopioi heksakoodi|Kopioi heksakoodi"));
     BitBtn1->setDefault(true);
     bar->addWidget(Label7);
     bar->addWidget(Edit1);

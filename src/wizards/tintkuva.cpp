@@ -1,5 +1,7 @@
 #include "wizards/tintkuva.h"
 
+#include "controls/hints.h"
+
 #include "host/editorops.h"
 #include "base/pictureloader.h"
 #include "controls/named.h"
@@ -40,12 +42,6 @@ constexpr int Margin = 8;
 // A damaged settings file must not make the window vanish off every screen.
 constexpr int MaxExtent = 10000;
 
-void setHint(QWidget *w, const QString &hint)
-{
-    w->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-    w->setStatusTip(hint.section(QLatin1Char('|'), -1));
-}
-
 QToolButton *optionButton(QWidget *parent, const char *name, const char *icon, const QString &caption)
 {
     auto *b = named(new QToolButton(parent), name);
@@ -54,7 +50,7 @@ QToolButton *optionButton(QWidget *parent, const char *name, const char *icon, c
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setIconSize(QSize(20, 20));
-    setHint(b, caption);
+    Hints::set(b, caption);
     return b;
 }
 
@@ -137,7 +133,7 @@ void Tintkuva::buildTopBar()
     auto *nameLabel = new QLabel(QStringLiteral("Kartan nimi:"), Panel1);
     Edit1 = named(new QLineEdit(Panel1), "Edit1");
     Edit1->setMinimumWidth(160);
-    setHint(Edit1, QStringLiteral("Kartan nimi"));
+    Hints::set(Edit1, QStringLiteral("Kartan nimi"));
     nameLabel->setBuddy(Edit1);
     Edit1->installEventFilter(this);
     CheckBox1 = named(new QCheckBox(QStringLiteral("Kehykset päällä"), Panel1), "CheckBox1");
@@ -260,16 +256,16 @@ void Tintkuva::buildImageArea()
 void Tintkuva::buildBottom()
 {
     CheckListBox1 = named(new QListWidget(this), "CheckListBox1");
-    setHint(CheckListBox1, QStringLiteral("Valitse lisättävät alueet"));
+    Hints::set(CheckListBox1, QStringLiteral("Valitse lisättävät alueet"));
     CheckListBox1->setMinimumHeight(48);
     connect(CheckListBox1, &QListWidget::itemChanged, this, &Tintkuva::listItemChanged);
 
     Panel2 = TEnhPanel::buttonBar(this, "Panel2");
     auto *bar = static_cast<QHBoxLayout *>(Panel2->layout());
     Button2 = named(new QPushButton(appIcon("close"), QStringLiteral("&Sulje"), Panel2), "Button2");
-    setHint(Button2, QStringLiteral("Sulje"));
+    Hints::set(Button2, QStringLiteral("Sulje"));
     Button1 = named(new QPushButton(appIcon("map_add"), QStringLiteral("&Rakenna kuva"), Panel2), "Button1");
-    setHint(Button1, QStringLiteral("Rakenna kuva"));
+    Hints::set(Button1, QStringLiteral("Rakenna kuva"));
     // Enter belongs to the map-name field, not to a default button.
     for (QPushButton *b : {Button1, Button2}) {
         b->setAutoDefault(false);

@@ -1,5 +1,6 @@
 #include "wizards/tsivuvelho.h"
 
+#include "controls/hints.h"
 #include "controls/named.h"
 #include "controls/resources.h"
 #include "controls/tenhpanel.h"
@@ -19,12 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-void setHint(QWidget *w, const QString &hint)
-{
-    w->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-    w->setStatusTip(hint.section(QLatin1Char('|'), -1));
-}
 
 QIcon wizardPicture(const char *name)
 {
@@ -79,7 +74,7 @@ TSivuvelho::TSivuvelho(QWidget *parent)
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setCheckable(true);
         b->setFixedSize(widest + 24, 48 + 2 * fontMetrics().height() + 16);
-        setHint(b, captions[i]);
+        Hints::set(b, captions[i]);
         group->addButton(b, i);
         choices->addWidget(b);
         m_buttons[i] = b;
@@ -89,13 +84,13 @@ TSivuvelho::TSivuvelho(QWidget *parent)
     Panel1 = TEnhPanel::buttonBar(this, "Panel1");
     auto *bar = static_cast<QHBoxLayout *>(Panel1->layout());
     Edellinen = named(new QPushButton(appIcon("previous"), QStringLiteral("&Edellinen"), Panel1), "Edellinen");
-    setHint(Edellinen, QStringLiteral("Edellinen"));
+    Hints::set(Edellinen, QStringLiteral("Edellinen"));
     Edellinen->setEnabled(false);
     Seuraava = named(new QPushButton(appIcon("next"), QStringLiteral("&Seuraava"), Panel1), "Seuraava");
-    setHint(Seuraava, QStringLiteral("Seuraava"));
+    Hints::set(Seuraava, QStringLiteral("Seuraava"));
     Seuraava->setDefault(true);
     Sulje = named(new QPushButton(appIcon("close"), QStringLiteral("&Sulje"), Panel1), "Sulje");
-    setHint(Sulje, QStringLiteral("Sulje"));
+    Hints::set(Sulje, QStringLiteral("Sulje"));
     Sulje->setAutoDefault(false);
     Edellinen->setAutoDefault(false);
     bar->addStretch(1);

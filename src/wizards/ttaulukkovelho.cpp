@@ -1,5 +1,7 @@
 #include "wizards/ttaulukkovelho.h"
 
+#include "controls/hints.h"
+
 #include "host/editorops.h"
 #include "host/prompts.h"
 #include "controls/named.h"
@@ -28,12 +30,6 @@ namespace {
 
 constexpr int CellWidth = 12, CellHeight = 8;
 constexpr int MaxColumns = 20, MaxRows = 30, MaxBorder = 5;
-
-void setHint(QWidget *w, const QString &hint)
-{
-    w->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-    w->setStatusTip(hint.section(QLatin1Char('|'), -1));
-}
 
 // Paints each preview cell in the grid's base colour with grid lines of the chosen
 // width along its right and bottom edges.
@@ -87,10 +83,10 @@ TTaulukkovelho::TTaulukkovelho(Host &host, Prompts &prompts, QWidget *parent)
     auto *bar = static_cast<QHBoxLayout *>(Panel1->layout());
     Seuraava = named(new QPushButton(appIcon("new"), QStringLiteral("&Rakenna taulukko"), Panel1),
                      "Seuraava");
-    setHint(Seuraava, QStringLiteral("Rakenna taulukko"));
+    Hints::set(Seuraava, QStringLiteral("Rakenna taulukko"));
     Seuraava->setDefault(true);
     Button1 = named(new QPushButton(appIcon("close"), QStringLiteral("&Sulje"), Panel1), "Button1");
-    setHint(Button1, QStringLiteral("Sulje"));
+    Hints::set(Button1, QStringLiteral("Sulje"));
     Button1->setAutoDefault(false);
     bar->addWidget(Seuraava);
     bar->addWidget(Button1);
@@ -173,12 +169,12 @@ void TTaulukkovelho::buildSizeGroup()
     ScrollBar1->setRange(1, MaxColumns);
     ScrollBar1->setPageStep(1);
     ScrollBar1->setValue(2);
-    setHint(ScrollBar1, QStringLiteral("Muuta tauluko horisontaalista kokoa"));
+    Hints::set(ScrollBar1, QStringLiteral("Muuta tauluko horisontaalista kokoa"));
     ScrollBar2 = named(new QScrollBar(Qt::Vertical, GroupBox1), "ScrollBar2");
     ScrollBar2->setRange(1, MaxRows);
     ScrollBar2->setPageStep(1);
     ScrollBar2->setValue(2);
-    setHint(ScrollBar2, QStringLiteral("Muuta taulukon vertikaalista kokoa"));
+    Hints::set(ScrollBar2, QStringLiteral("Muuta taulukon vertikaalista kokoa"));
 
     auto *x = bigLabel(QStringLiteral("X :"), GroupBox1);
     columnsLabel = bigLabel(QStringLiteral("2"), GroupBox1);
@@ -210,9 +206,9 @@ void TTaulukkovelho::buildContentGroup()
 {
     GroupBox2 = named(new QGroupBox(QStringLiteral("Taulukon sisältö"), this), "GroupBox2");
     Edit1 = named(new QLineEdit(QStringLiteral("Zentrel light taulukko"), GroupBox2), "Edit1");
-    setHint(Edit1, QStringLiteral("Taulukon otsikko"));
+    Hints::set(Edit1, QStringLiteral("Taulukon otsikko"));
     Edit2 = named(new QLineEdit(QStringLiteral("Solu"), GroupBox2), "Edit2");
-    setHint(Edit2, QStringLiteral("Solujen teksti"));
+    Hints::set(Edit2, QStringLiteral("Solujen teksti"));
     CheckBox1 = named(new QCheckBox(QStringLiteral("Lisää soluun numero"), GroupBox2), "CheckBox1");
     CheckBox1->setChecked(true);
     auto *title = new QLabel(QStringLiteral("Otsikko"), GroupBox2);
@@ -242,7 +238,7 @@ void TTaulukkovelho::buildLookGroup()
         auto *b = named(new QToolButton(GroupBox3), name);
         b->setIcon(appIcon(icon));
         b->setIconSize(QSize(18, 18));
-        setHint(b, hint);
+        Hints::set(b, hint);
         auto *l = new QLabel(label, GroupBox3);
         l->setBuddy(b);
         grid->addWidget(b, row, 0, Qt::AlignLeft);
@@ -263,7 +259,7 @@ void TTaulukkovelho::buildLookGroup()
                            QStringLiteral("Taulukon reunan väri  (tumma reuna)"));
 
     UpDown1 = named(new QWidget(GroupBox3), "UpDown1");
-    setHint(UpDown1, QStringLiteral("Muuta taulukon reunan paksuutta"));
+    Hints::set(UpDown1, QStringLiteral("Muuta taulukon reunan paksuutta"));
     auto *arrows = new QHBoxLayout(UpDown1);
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->setSpacing(0);
@@ -272,7 +268,7 @@ void TTaulukkovelho::buildLookGroup()
     upDownMore = named(new QToolButton(UpDown1), "UpDown1More");
     upDownMore->setArrowType(Qt::RightArrow);
     for (QToolButton *b : {upDownLess, upDownMore}) {
-        setHint(b, QStringLiteral("Muuta taulukon reunan paksuutta"));
+        Hints::set(b, QStringLiteral("Muuta taulukon reunan paksuutta"));
         b->setAutoRepeat(true);
         arrows->addWidget(b);
     }
@@ -300,7 +296,7 @@ void TTaulukkovelho::buildLookGroup()
         b->setIcon(appIcon(icon));
         b->setCheckable(true);
         b->setAutoRaise(true);
-        setHint(b, QStringLiteral("Tekstin keskitys"));
+        Hints::set(b, QStringLiteral("Tekstin keskitys"));
         group->addButton(b);
         tools->addWidget(b);
         return b;
