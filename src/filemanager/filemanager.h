@@ -34,7 +34,7 @@ public:
     FileManager(Host &host, Prompts &prompts, SettingsModel &settings);
     ~FileManager() override;
 
-    // ---- controls (inside the main window's Panel3 and Panel4)
+    // ---- controls (in the host's two file manager regions)
     QWidget *Panel5;
     QComboBox *Combo;
     QTreeView *Tree;

@@ -66,7 +66,7 @@ public:
     virtual QWidget *window() = 0;
 
 signals:
-    // Another tab became current, or the current tab's path changed.
+    // Another tab became current.
     void currentDocumentChanged();
     // A key went down in the editor, after the main window's own keys; a receiver that
     // takes the key sets *handled so the editor does not type it.

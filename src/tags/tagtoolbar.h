@@ -1,5 +1,5 @@
 #pragma once
-// The formatting bar ToolBar3 in the main window's Panel15: font boxes, tag buttons that
+// The formatting bar ToolBar3 in the host's tag bar region: font boxes, tag buttons that
 // wrap the selection, line and empty-area tags with their menus, and the entity and colour
 // buttons that open the two pickers.
 #include <QToolBar>
