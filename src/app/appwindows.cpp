@@ -34,6 +34,7 @@
 #include "wizards/ttaulukkovelho.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QWindow>
 
@@ -208,6 +209,18 @@ void AppWindows::registerLines()
         if (!Splash->timerRunning())
             Splash->close();
     });
+}
+
+void AppWindows::openAtStart(const QStringList &files)
+{
+    // Queued behind the settings load that the settings dialog posted when it was made.
+    QMetaObject::invokeMethod(
+        MainForm,
+        [this, files] {
+            for (const QString &file : files)
+                MainForm->host().openFile(QFileInfo(file).absoluteFilePath(), true);
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget *AppWindows::window(int index) const

@@ -6,8 +6,11 @@
 #include "settings/settingsmodel.h"
 #include "settings/viewstates.h"
 
+#include <QStringList>
+
 struct AppServices;
 class QWidget;
+
 class TMainForm;
 class TSplash;
 class TProjekti;
@@ -86,6 +89,10 @@ public:
 
     // All windows in creation order.
     QWidget *window(int index) const;
+
+    // Opens files named at start-up on tabs of their own, in order, once the settings have
+    // been applied; a file that cannot be read shows the read error and the rest still open.
+    void openAtStart(const QStringList &files);
     static constexpr int Count = 23;
 
 private:

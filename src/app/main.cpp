@@ -28,5 +28,7 @@ int main(int argc, char *argv[])
     AppWindows windows(services);
     QObject::connect(windows.MainForm, &TMainForm::closed, &app, &QApplication::quit);
     windows.MainForm->showMaximized();
+    // Pages named on the command line (as a file manager's "Open with" passes them).
+    windows.openAtStart(app.arguments().mid(1));
     return app.exec();
 }

@@ -26,6 +26,7 @@ private slots:
     void newButtonRepeatsLastKind();
     void previewInChosenBrowser();
     void printToPdfMatchesText();
+    void filesNamedAtStartOpenOnTabs();
 };
 
 void TestFileCommands::newHtmlDocument()
@@ -232,6 +233,31 @@ void TestFileCommands::openInNewTabWhenFull()
     w->OpenGeneratedSite(f.dir.path());
     QCOMPARE(f.prompts.asked().size(), 2);
     QCOMPARE(w->editor().Text(), QStringLiteral("viimeinen"));
+}
+
+void TestFileCommands::filesNamedAtStartOpenOnTabs()
+{
+    AppFixture f(false);
+    TMainForm *w = mainForm(f);
+    const QString first = f.tempPath(QStringLiteral("Eka.htm"));
+    const QString second = f.tempPath(QStringLiteral("toka.htm"));
+    writeFile(first, "eka");
+    writeFile(second, "toka");
+    // Relative names are taken from the current folder, as a shell gives them.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(f.dir.path());
+    f.windows->openAtStart({QStringLiteral("Eka.htm"), f.tempPath(QStringLiteral("puuttuu.htm")),
+                            second});
+    f.prompts.answer(Prompts::Ok);
+    QCoreApplication::processEvents();
+    QDir::setCurrent(previous);
+    // The missing one says why; the others are on tabs of their own after the untitled one.
+    QCOMPARE(f.prompts.messages().size(), 1);
+    QVERIFY(f.prompts.messages().first().startsWith(QStringLiteral("Virhe luettaessa tietoa")));
+    QCOMPARE(w->TabSet1->count(), 3);
+    QCOMPARE(w->editor().Text(), QStringLiteral("toka"));
+    QCOMPARE(w->Documents[1].FileName, first.toLower());
+    QCOMPARE(w->Documents[2].FileName, second.toLower());
 }
 
 void TestFileCommands::refreshFileMenuDisablesSave()
