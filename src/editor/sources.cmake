@@ -4,6 +4,8 @@ target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/thotspot.h
   ${CMAKE_CURRENT_LIST_DIR}/tcolorrulesowner.h
   ${CMAKE_CURRENT_LIST_DIR}/parsecolor.h ${CMAKE_CURRENT_LIST_DIR}/parsecolor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scancheckpoints.h ${CMAKE_CURRENT_LIST_DIR}/scancheckpoints.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scanwindow.h ${CMAKE_CURRENT_LIST_DIR}/scanwindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keywordmatcher.h ${CMAKE_CURRENT_LIST_DIR}/keywordmatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tcolorrule.h ${CMAKE_CURRENT_LIST_DIR}/tcolorrule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tdrawrules.h ${CMAKE_CURRENT_LIST_DIR}/tdrawrules.cpp
