@@ -11,6 +11,7 @@ void ColorPass::begin(QStringView text)
     m_text = text;
     m_spans.markAllEmpty();
     m_next = 0;
+    m_unterminated = -1;
     m_runs = 0;
     m_lo = m_hi = -1;
 }
@@ -44,6 +45,8 @@ void ColorPass::addHotSpots(const THotSpot &hs)
             // A begin marker without an end adds nothing.
             m_spans.markEmpty(markerEntry);
             m_next = markerEntry;
+            if (m_unterminated < 0 || b < m_unterminated)
+                m_unterminated = b;
             return;
         }
         addSpan(b + 1, e - 1, hs.Color, SpanPriority::HotSpotText);
@@ -67,9 +70,16 @@ void ColorPass::addRules(TDrawRules &rules)
     const int len = int(m_text.size());
     for (int i = 0; i < rules.Count(); ++i) {
         TColorRule *r = rules.Items(i);
-        if (r->Enabled())
-            m_next = m_window ? r->FindSpans(m_next, m_text, m_spans, len, 0, *m_window, i)
-                              : r->FindSpans(m_next, m_text, m_spans, len, 0);
+        if (!r->Enabled())
+            continue;
+        if (m_window) {
+            int open = -1;
+            m_next = r->FindSpans(m_next, m_text, m_spans, len, 0, *m_window, i, &open);
+            if (open >= 0 && (m_unterminated < 0 || open < m_unterminated))
+                m_unterminated = open;
+        } else {
+            m_next = r->FindSpans(m_next, m_text, m_spans, len, 0);
+        }
     }
 }
 

@@ -39,6 +39,11 @@ public:
     int merge();
 
     const TKeyDescrList &spans() const { return m_spans; }
+    // Spans collected so far (before the merge).
+    int collected() const { return m_next; }
+    // Smallest offset of a begin key (or hot-spot begin marker) without an end, which
+    // ended its search, or -1: what follows it depends on text after the scanned text.
+    int unterminatedFrom() const { return m_unterminated; }
     int runCount() const { return m_runs; }
     // Smallest start and largest end of what the spans collected cover of the coloured
     // stretches (both -1 when nothing).
@@ -65,6 +70,7 @@ private:
     std::vector<Stretch> m_stretches;
     TKeyDescrList m_spans;
     int m_next = 0;
+    int m_unterminated = -1;
     int m_runs = 0;
     int m_lo = -1, m_hi = -1;
     std::vector<Cell> m_cells; // grows, never shrinks

@@ -32,19 +32,19 @@ public:
     void forgetFrom(int offset);
     void clear() { m_rules.clear(); }
 
-    // What the checkpoints were learnt from: the line's revision and the rules' version.
-    bool learntFrom(int revision, quint64 rules) const
+    // What the checkpoints hold for: the owner's watch over the line's edits and the
+    // rules' version, as the owner counts them.
+    bool learntUnder(quint64 watch, quint64 rules) const
     {
-        return m_revision == revision && m_rulesVersion == rules;
+        return m_watch == watch && m_rulesVersion == rules;
     }
-    void setLearntFrom(int revision, quint64 rules)
+    void setLearntUnder(quint64 watch, quint64 rules)
     {
-        m_revision = revision;
+        m_watch = watch;
         m_rulesVersion = rules;
     }
 
 private:
     std::vector<Rule> m_rules;
-    int m_revision = -1;
-    quint64 m_rulesVersion = 0;
+    quint64 m_watch = 0, m_rulesVersion = 0;
 };

@@ -14,6 +14,8 @@ target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/colorpass.h ${CMAKE_CURRENT_LIST_DIR}/colorpass.cpp
 )
 target_sources(zentrel_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/editorlinedata.h ${CMAKE_CURRENT_LIST_DIR}/editorlinedata.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glyphkeepinglayout.h ${CMAKE_CURRENT_LIST_DIR}/glyphkeepinglayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/colormemopainter.h ${CMAKE_CURRENT_LIST_DIR}/colormemopainter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tcolormemo.h ${CMAKE_CURRENT_LIST_DIR}/tcolormemo.cpp
 )

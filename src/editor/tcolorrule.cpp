@@ -210,17 +210,20 @@ bool TColorRule::Compile()
 int TColorRule::FindSpans(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
                           int scanStart)
 {
-    return findSpans(nextIndex, text, spans, scanEnd, scanStart, nullptr, 0);
+    return findSpans(nextIndex, text, spans, scanEnd, scanStart, nullptr, 0, nullptr);
 }
 
 int TColorRule::FindSpans(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
-                          int scanStart, const ScanWindow &window, int ruleIndex)
+                          int scanStart, const ScanWindow &window, int ruleIndex,
+                          int *unterminated)
 {
-    return findSpans(nextIndex, text, spans, scanEnd, scanStart, &window, ruleIndex);
+    return findSpans(nextIndex, text, spans, scanEnd, scanStart, &window, ruleIndex,
+                     unterminated);
 }
 
 int TColorRule::findSpans(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
-                          int scanStart, const ScanWindow *window, int ruleIndex)
+                          int scanStart, const ScanWindow *window, int ruleIndex,
+                          int *unterminated)
 {
     scanEnd = std::min<int>(scanEnd, int(text.size()));
     scanStart = std::max(scanStart, 0);
@@ -228,9 +231,11 @@ int TColorRule::findSpans(int nextIndex, QStringView text, TKeyDescrList &spans,
         return nextIndex;
     switch (m_kind) {
     case dtBeginEnd:
-        return findPairs(nextIndex, text, spans, scanEnd, scanStart, false, window, ruleIndex);
+        return findPairs(nextIndex, text, spans, scanEnd, scanStart, false, window, ruleIndex,
+                         unterminated);
     case dtBeginLineEnd:
-        return findPairs(nextIndex, text, spans, scanEnd, scanStart, true, window, ruleIndex);
+        return findPairs(nextIndex, text, spans, scanEnd, scanStart, true, window, ruleIndex,
+                         unterminated);
     case dtKeyShow:
         return findKeywords(nextIndex, text, spans, scanEnd, scanStart, window);
     case dtEventDraw:
@@ -403,7 +408,8 @@ private:
 } // namespace
 
 int TColorRule::findPairs(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
-                          int scanStart, bool toLineEnd, const ScanWindow *window, int ruleIndex)
+                          int scanStart, bool toLineEnd, const ScanWindow *window, int ruleIndex,
+                          int *unterminated)
 {
     if (!m_pairs)
         return nextIndex;
@@ -438,8 +444,12 @@ int TColorRule::findPairs(int nextIndex, QStringView text, TKeyDescrList &spans,
         int next = 0;
         const KeyPair &e = (*m_pairs)[size_t(which)];
         const int end = spanEnd(e, scanned, start, toLineEnd, &next);
-        if (end == NotClosed)
-            break; // an unterminated begin key ends the rule; earlier spans stay
+        if (end == NotClosed) {
+            // An unterminated begin key ends the rule; earlier spans stay.
+            if (unterminated)
+                *unterminated = start;
+            break;
+        }
         if (!walk.hidden(start, end))
             nextIndex = spans.put(nextIndex, start, end, e.Color, priority, 0);
         pos = next;
@@ -498,7 +508,8 @@ int TColorRule::findKeywords(int nextIndex, QStringView text, TKeyDescrList &spa
         const int reach = m_matcher.maxLength();
         for (const auto &[a, b] : m_regions) {
             const int to = std::min(b, scanEnd);
-            const int from = m_matcher.quietPoint(text, scanStart, std::max(scanStart, a - reach + 1), fold);
+            const int from =
+                m_matcher.quietPoint(text, scanStart, std::max(scanStart, a - reach + 1), fold);
             if (from >= to)
                 continue;
             if (!m_keywordStretches.empty() && from < m_keywordStretches.back().second + reach)

@@ -84,9 +84,11 @@ public:
     // The same for a pass that colours only the window's stretches: spans that reach them
     // are all found, as a search of the whole text would find them; spans lying wholly
     // outside them may be left out. ruleIndex is the rule's place in its collection,
-    // under which long lines keep its checkpoints.
+    // under which long lines keep its checkpoints. When a begin key without an end key
+    // ends the search, unterminated gets its offset (else it is left alone).
     int FindSpans(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
-                  int scanStart, const ScanWindow &window, int ruleIndex);
+                  int scanStart, const ScanWindow &window, int ruleIndex,
+                  int *unterminated = nullptr);
 
     // The compiled tables.
     const KeyPair *KeyPairs() const { return m_pairs ? m_pairs->data() : nullptr; }
@@ -101,9 +103,10 @@ private:
     void clearPairs();
     TColor lineColor(const QString &colorText) const;
     int findSpans(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
-                  int scanStart, const ScanWindow *window, int ruleIndex);
+                  int scanStart, const ScanWindow *window, int ruleIndex, int *unterminated);
     int findPairs(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
-                  int scanStart, bool toLineEnd, const ScanWindow *window, int ruleIndex);
+                  int scanStart, bool toLineEnd, const ScanWindow *window, int ruleIndex,
+                  int *unterminated);
     // Where the search over a long line can resume to find every span that reaches
     // target; learns the line's checkpoints up to there as needed.
     int resumeBefore(QStringView scanned, const ScanWindow::LongLine &line, int entry,

@@ -587,7 +587,8 @@ void TestColorRules::windowOfALongLine_data()
     QTest::addColumn<bool>("colourAll");
     const QList<int> spread = {3001, 3101, 6000, 6100, 200, 300, 9000, 9100, 5000, 5030};
     QTest::newRow("tag opened before the window")
-        << "html" << QStringLiteral("<A HREF=%1>%2").arg(QString(6000, QLatin1Char('x')), filler(4000))
+        << "html"
+        << QStringLiteral("<A HREF=%1>%2").arg(QString(6000, QLatin1Char('x')), filler(4000))
         << spread << false;
     QTest::newRow("comment opened long before the window")
         << "html" << QStringLiteral("<!--%1-->%2").arg(filler(8000), filler(3000))
@@ -642,7 +643,8 @@ void TestColorRules::checkpointsForgetEdits_data()
     QTest::addColumn<int>("removed");
     QTest::addColumn<QString>("inserted");
     const QString closedLate = filler(9000) + QStringLiteral("x-->") + filler(3000);
-    const QString openEarly = QStringLiteral("<!--") + filler(9000) + QStringLiteral("-->") + filler(3000);
+    const QString openEarly =
+        QStringLiteral("<!--") + filler(9000) + QStringLiteral("-->") + filler(3000);
     QTest::newRow("comment opened before the window") << closedLate << 100 << 0 << "<!--";
     QTest::newRow("comment closed before the window") << openEarly << 500 << 0 << "-->";
     QTest::newRow("comment start removed") << openEarly << 0 << 1 << "";
