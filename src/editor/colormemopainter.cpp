@@ -194,8 +194,11 @@ bool ColorMemoPainter::drawColours(QPainter &painter, const QTextLayout &layout,
             parts.append({0, 0});
             continue;
         }
+        // A short line is drawn whole; of a long one only what is in view.
         const auto part =
-            charactersIn(line, clip.left() - origin.x(), clip.right() + 1 - origin.x());
+            line.textLength() <= TColorMemo::LongLine
+                ? std::pair(line.textStart(), line.textStart() + line.textLength())
+                : charactersIn(line, clip.left() - origin.x(), clip.right() + 1 - origin.x());
         *shaped = true;
         if (part.first < part.second && (part.first < coloured.from || part.second > textEnd))
             return false;
