@@ -1,5 +1,6 @@
 // The colouring editor as the user sees it: which colour each character is drawn in
 // after typing, scrolling, selecting and switching documents.
+#include "editor/glyphkeepinglayout.h"
 #include "editor/htmlrules.h"
 #include "editor/tcolormemo.h"
 
@@ -148,6 +149,7 @@ private slots:
     void followsTheCurrentDocument();
     void keptGlyphsStayBoundedAndDrawAlike();
     void keptLinesOutliveEditsAndTheirLayout();
+    void longLinesKeepNoGlyphs();
     void ruleColourChangesReachTheScreen();
     void hotSpots();
     void caretAndTopLine();
@@ -505,6 +507,39 @@ void TestTColorMemo::keptGlyphsStayBoundedAndDrawAlike()
     fresh.paint();
     QCOMPARE(e.line(1), fresh.line(1));
     QCOMPARE(e.memo->viewport()->grab().toImage(), fresh.memo->viewport()->grab().toImage());
+}
+
+void TestTColorMemo::longLinesKeepNoGlyphs()
+{
+    // Lines of 10 000 characters, more of them than the kept characters allow, and one
+    // line longer than any line that keeps its glyphs.
+    const int longest = GlyphKeepingLayout::LongestKept;
+    QString text =
+        numberedLines(300, QString(10000, QLatin1Char('x')) + QStringLiteral("<b>%1</b>"));
+    text += QLatin1Char('\n') + QString(longest + 1, QLatin1Char('y'));
+    Editor e(text, 600);
+    const QTextDocument *doc = e.memo->document();
+    const int page = e.memo->viewport()->height() / e.memo->fontMetrics().height();
+    for (int top = 0; top < 301; top += page) {
+        e.memo->setTopLine(top);
+        e.paint();
+    }
+    qint64 kept = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.layout()->cacheEnabled())
+            kept += b.length() - 1;
+    QVERIFY2(kept > 0 && kept <= GlyphKeepingLayout::KeptCharacters,
+             qPrintable(QString::number(kept)));
+    QVERIFY(!doc->lastBlock().layout()->cacheEnabled());
+    // A kept line that grows too long gives its glyphs up; it still draws in colour.
+    e.memo->setTopLine(0);
+    e.paint();
+    QVERIFY(doc->firstBlock().layout()->cacheEnabled());
+    QTextCursor(doc->firstBlock())
+        .insertText(QStringLiteral("<i>") + QString(longest, QLatin1Char('z')));
+    e.paint();
+    QVERIFY(!doc->firstBlock().layout()->cacheEnabled());
+    QCOMPARE(e.stretch(0, 5), QStringLiteral("<navy><i></navy>zz"));
 }
 
 void TestTColorMemo::keptLinesOutliveEditsAndTheirLayout()
