@@ -1,7 +1,9 @@
 // The colouring editor against a bare QPlainTextEdit of the same size and font, on
 // generated HTML of growing length: a keystroke, the caret-line rescan, and the first
-// paint after jumping to the end.
+// paint after jumping to the end. QScintilla with its HTML lexer types on the same text
+// as a second baseline.
 #include "benchregistry.h"
+#include "editorsubjects.h"
 
 #include "editor/tcolormemo.h"
 
@@ -99,14 +101,21 @@ ZENTREL_BENCH(benchEditorColouring, "editor colouring")
     for (int lines : sizes) {
         const QString label = lines >= 1000000 ? QStringLiteral("%1M lines").arg(lines / 1000000)
                                                : QStringLiteral("%1k lines").arg(lines / 1000);
-        Pair p(generatedLines(lines));
+        const QString text = generatedLines(lines);
+        Pair p(text);
         Pair::placeCaret(p.memo.get());
         Pair::placeCaret(p.bare.get());
+        std::unique_ptr<EditorSubject> scintilla = EditorSubject::make(EditorSubject::Scintilla);
+        if (scintilla) {
+            scintilla->setText(text);
+            scintilla->setCaret(p.memo->textCursor().position());
+            scintilla->paint();
+        }
         QElapsedTimer t;
 
         // Colouring work of one keystroke: the caret-line pass the change triggers and
         // the full pass of the following paint.
-        std::vector<double> colouring, caretOnly, memoKey, bareKey;
+        std::vector<double> colouring, caretOnly, memoKey, bareKey, scintillaKey;
         for (int i = 0; i < reps; ++i) {
             p.memo->textCursor().insertText(QStringLiteral("a"));
             t.start();
@@ -133,6 +142,12 @@ ZENTREL_BENCH(benchEditorColouring, "editor colouring")
                 e->viewport()->repaint(0, caret.top(), e->viewport()->width(), caret.height());
                 (k ? memoKey : bareKey).push_back(t.nsecsElapsed() / 1e3);
             }
+            if (scintilla) {
+                QApplication::processEvents();
+                t.start();
+                scintilla->typeKey();
+                scintillaKey.push_back(t.nsecsElapsed() / 1e3);
+            }
         }
         const double c = median(colouring);
         if (lines == 1000)
@@ -147,6 +162,13 @@ ZENTREL_BENCH(benchEditorColouring, "editor colouring")
                    median(bareKey) / 1000.0, "ms");
         ctx.figure(QStringLiteral("whole keystroke ratio, %1").arg(label),
                    median(memoKey) / median(bareKey), "x", 1.10);
+        if (scintilla) {
+            ctx.figure(QStringLiteral("whole keystroke, QScintilla, %1").arg(label),
+                       median(scintillaKey) / 1000.0, "ms");
+            ctx.figure(QStringLiteral("whole keystroke, QScintilla ratio, %1").arg(label),
+                       median(scintillaKey) / median(bareKey), "x");
+        }
+        scintilla.reset();
 
         if (lines != sizes.back())
             continue;

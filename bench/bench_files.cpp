@@ -1,6 +1,8 @@
 // Opening and saving large documents through the main window, side by side with a bare
-// QPlainTextEdit doing the same work.
+// QPlainTextEdit doing the same work, and QScintilla (with its HTML lexer) opening them
+// as a second baseline.
 #include "benchregistry.h"
+#include "editorsubjects.h"
 
 #include "host/appservices.h"
 #include "app/appwindows.h"
@@ -124,6 +126,18 @@ ZENTREL_BENCH(benchOpenSave, "files: open and save large documents")
             bareSave = ms(t);
         }
 
+        // QScintilla: read, decode, set the text.
+        double scintillaOpen = -1;
+        if (auto scintilla = EditorSubject::make(EditorSubject::Scintilla)) {
+            QElapsedTimer t;
+            t.start();
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            scintilla->setText(QString::fromUtf8(f.readAll()));
+            QCoreApplication::processEvents();
+            scintillaOpen = ms(t);
+        }
+
         // The program's own path: open through the document table, save through it.
         QElapsedTimer t;
         t.start();
@@ -139,6 +153,11 @@ ZENTREL_BENCH(benchOpenSave, "files: open and save large documents")
         ctx.figure(QStringLiteral("open %1, bare QPlainTextEdit").arg(label), bareOpen, QStringLiteral("ms"));
         ctx.figure(QStringLiteral("open %1, Zentrel").arg(label), open, QStringLiteral("ms"));
         ctx.figure(QStringLiteral("open %1, ratio").arg(label), open / bareOpen, QStringLiteral("x"), 1.10);
+        if (scintillaOpen >= 0) {
+            ctx.figure(QStringLiteral("open %1, QScintilla").arg(label), scintillaOpen, QStringLiteral("ms"));
+            ctx.figure(QStringLiteral("open %1, QScintilla ratio").arg(label), scintillaOpen / bareOpen,
+                       QStringLiteral("x"));
+        }
         ctx.figure(QStringLiteral("save %1, bare join-encode-write").arg(label), bareSave, QStringLiteral("ms"));
         ctx.figure(QStringLiteral("save %1, Zentrel").arg(label), save, QStringLiteral("ms"));
         ctx.figure(QStringLiteral("save %1, ratio").arg(label), save / bareSave, QStringLiteral("x"), 1.25);

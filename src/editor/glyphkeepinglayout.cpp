@@ -1,39 +1,13 @@
 #include "editor/glyphkeepinglayout.h"
 
+#include "editor/editorlinedata.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
-// A line that keeps its glyphs, in the use order of its document's layout. It lives in
-// the line's user data, so it goes when the line goes (edited away, or the document
-// cleared or deleted) and the list never points at a line that no longer exists.
-struct KeptLine : QTextBlockUserData {
-    GlyphKeepingLayout *owner;
-    QTextLayout *layout;
-    KeptLine *newer = nullptr, *older = nullptr;
-
-    KeptLine(GlyphKeepingLayout *o, QTextLayout *l) : owner(o), layout(l) {}
-    ~KeptLine() override
-    {
-        if (owner)
-            unlink();
-    }
-    void unlink()
-    {
-        (newer ? newer->older : owner->m_newest) = older;
-        (older ? older->newer : owner->m_oldest) = newer;
-        newer = older = nullptr;
-        --owner->m_count;
-    }
-    void linkNewest()
-    {
-        older = owner->m_newest;
-        newer = nullptr;
-        (older ? older->newer : owner->m_oldest) = this;
-        owner->m_newest = this;
-        ++owner->m_count;
-    }
-};
+// The kept lines form a list in use order through their user data, so the list never
+// points at a line that no longer exists.
 
 GlyphKeepingLayout::GlyphKeepingLayout(QTextDocument *document, int limit)
     : QPlainTextDocumentLayout(document)
@@ -45,9 +19,9 @@ GlyphKeepingLayout::~GlyphKeepingLayout()
 {
     // The lines may outlive this layout (a document deletes its layout before its text):
     // they forget it.
-    for (KeptLine *k = m_newest; k;) {
-        KeptLine *next = k->older;
-        k->owner = nullptr;
+    for (EditorLineData *k = m_newest; k;) {
+        EditorLineData *next = k->m_older;
+        k->m_keeper = nullptr;
         k = next;
     }
 }
@@ -57,43 +31,77 @@ GlyphKeepingLayout *GlyphKeepingLayout::of(const QTextDocument *document)
     return document ? qobject_cast<GlyphKeepingLayout *>(document->documentLayout()) : nullptr;
 }
 
+void GlyphKeepingLayout::unlink(EditorLineData *k)
+{
+    (k->m_newer ? k->m_newer->m_older : m_newest) = k->m_older;
+    (k->m_older ? k->m_older->m_newer : m_oldest) = k->m_newer;
+    k->m_newer = k->m_older = nullptr;
+    --m_count;
+    m_characters -= k->m_keptLength;
+}
+
+void GlyphKeepingLayout::linkNewest(EditorLineData *k)
+{
+    k->m_older = m_newest;
+    k->m_newer = nullptr;
+    (k->m_older ? k->m_older->m_newer : m_oldest) = k;
+    m_newest = k;
+    ++m_count;
+    m_characters += k->m_keptLength;
+}
+
+void GlyphKeepingLayout::lineGone(EditorLineData *k)
+{
+    unlink(k);
+}
+
+void GlyphKeepingLayout::release(EditorLineData *k)
+{
+    unlink(k);
+    k->m_keeper = nullptr;
+    // Drops the glyphs and the line breaking; the line is laid out afresh (without
+    // keeping glyphs) the next time it is needed. Its user data stays until the line
+    // goes, and is linked anew when the line is used again.
+    k->m_layout->setCacheEnabled(false);
+    k->m_layout->setText(QString());
+}
+
 void GlyphKeepingLayout::keep(const QTextBlock &block)
 {
     if (!block.isValid() || block.document() != document())
         return;
-    QTextBlock b = block;
-    QTextBlockUserData *data = b.userData();
-    auto *kept = dynamic_cast<KeptLine *>(data);
-    if (data && !kept)
-        return; // user data of some other kind: the line is left as Qt has it
-    if (kept && kept->owner == this) {
-        if (kept != m_newest) {
-            kept->unlink();
-            kept->linkNewest();
+    const int length = block.length() - 1;
+    EditorLineData *kept = length > LongestKept ? EditorLineData::existing(block)
+                                                : EditorLineData::of(block);
+    if (!kept)
+        return;
+    if (length > LongestKept) {
+        // A line that grew too long: its glyphs go when it is next drawn or laid out,
+        // as the base control's go, without laying it out again just for that.
+        if (kept->m_keeper == this) {
+            unlink(kept);
+            kept->m_keeper = nullptr;
+            kept->m_layout->setCacheEnabled(false);
         }
         return;
     }
-    if (kept) {
-        if (kept->owner) // kept for an earlier layout of the document
-            kept->unlink();
-        kept->owner = this;
-        kept->layout = b.layout();
+    if (kept->m_keeper == this) {
+        if (kept != m_newest || kept->m_keptLength != length) {
+            unlink(kept);
+            kept->m_keptLength = length;
+            linkNewest(kept);
+        }
     } else {
-        kept = new KeptLine(this, b.layout());
-        b.setUserData(kept);
+        if (kept->m_keeper) // kept for an earlier layout of the document
+            kept->m_keeper->unlink(kept);
+        kept->m_keeper = this;
+        kept->m_layout = block.layout();
+        kept->m_keptLength = length;
+        kept->m_layout->setCacheEnabled(true);
+        linkNewest(kept);
     }
-    kept->layout->setCacheEnabled(true);
-    kept->linkNewest();
-    while (m_count > m_limit) {
-        KeptLine *old = m_oldest;
-        old->unlink();
-        old->owner = nullptr;
-        // Drops the glyphs and the line breaking; the line is laid out afresh (without
-        // keeping glyphs) the next time it is needed. Its user data stays until the line
-        // goes, and is linked anew when the line is used again.
-        old->layout->setCacheEnabled(false);
-        old->layout->setText(QString());
-    }
+    while (m_count > 1 && (m_count > m_limit || m_characters > KeptCharacters))
+        release(m_oldest);
 }
 
 QRectF GlyphKeepingLayout::blockBoundingRect(const QTextBlock &block) const

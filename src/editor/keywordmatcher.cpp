@@ -18,6 +18,7 @@ void KeywordMatcher::clear()
     m_nodes.clear();
     std::fill(std::begin(m_rootAscii), std::end(m_rootAscii), 0);
     m_lengths.clear();
+    m_maxLength = 0;
 }
 
 int KeywordMatcher::child(int node, char16_t c) const
@@ -55,6 +56,7 @@ void KeywordMatcher::add(const QString &keyword)
         m_nodes.emplace_back();
     const int index = int(m_lengths.size());
     m_lengths.push_back(int(keyword.size()));
+    m_maxLength = std::max(m_maxLength, int(keyword.size()));
     if (keyword.isEmpty())
         return; // never matches
     int node = 0;
@@ -66,15 +68,52 @@ void KeywordMatcher::add(const QString &keyword)
 void KeywordMatcher::findAll(QStringView text, int from, int to, bool foldCase,
                              bool partWord, std::vector<Hit> &out) const
 {
+    findAll(text, from, to, from, to, foldCase, partWord, out);
+}
+
+int KeywordMatcher::quietPoint(QStringView text, int lowest, int at, bool foldCase) const
+{
+    if (m_nodes.empty())
+        return at;
+    const char16_t *s = reinterpret_cast<const char16_t *>(text.data());
+    const int end = int(text.size());
+    while (at > lowest) {
+        // The earliest start of an occurrence that begins before at and ends past it.
+        int straddling = at;
+        for (int i = std::max(lowest, at - m_maxLength + 1); i < at && straddling == at; ++i) {
+            int node = 0;
+            for (int j = i; j < end; ++j) {
+                const char16_t c = foldCase ? fold(s[j]) : s[j];
+                node = child(node, c);
+                if (!node)
+                    break;
+                if (j + 1 > at && !m_nodes[size_t(node)].ends.empty()) {
+                    straddling = i;
+                    break;
+                }
+            }
+        }
+        if (straddling == at)
+            return at;
+        at = straddling;
+    }
+    return lowest;
+}
+
+void KeywordMatcher::findAll(QStringView text, int from, int to, int startFrom, int startTo,
+                             bool foldCase, bool partWord, std::vector<Hit> &out) const
+{
     out.clear();
-    if (m_nodes.empty() || from >= to)
+    startFrom = std::max(startFrom, from);
+    startTo = std::min(startTo, to);
+    if (m_nodes.empty() || startFrom >= startTo)
         return;
     const int n = count();
-    m_nextFree.assign(size_t(n), from);
+    m_nextFree.assign(size_t(n), startFrom);
     m_scratch.clear();
     const char16_t *s = reinterpret_cast<const char16_t *>(text.data());
 
-    for (int i = from; i < to; ++i) {
+    for (int i = startFrom; i < startTo; ++i) {
         char16_t c = s[i];
         if (foldCase)
             c = fold(c);

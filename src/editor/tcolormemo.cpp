@@ -1,12 +1,11 @@
 #include "editor/tcolormemo.h"
 
+#include "editor/colormemopainter.h"
+#include "editor/editorlinedata.h"
 #include "editor/glyphkeepinglayout.h"
 #include "editor/htmlrules.h"
+#include "editor/scancheckpoints.h"
 
-#include <QGlyphRun>
-#include <QPainter>
-#include <QRawFont>
-#include <QVarLengthArray>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -179,18 +178,100 @@ TColorMemo::ViewKey TColorMemo::currentKey() const
     k.topBlock = top.blockNumber();
     k.topY = int(contentOffset().y());
     k.height = viewport()->height();
+    k.width = viewport()->width();
+    k.scrollX = horizontalScrollBar()->value();
     const QTextCursor c = textCursor();
-    k.selStart = c.selectionStart();
-    k.selEnd = c.selectionEnd();
+    // Without a selection the caret's place colours nothing.
+    k.selStart = c.hasSelection() ? c.selectionStart() : -1;
+    k.selEnd = c.hasSelection() ? c.selectionEnd() : -1;
     k.caret = m_redrawAlways ? c.position() : -1;
     k.enabled = isEnabled();
     return k;
+}
+
+void TColorMemo::watchDocument()
+{
+    QTextDocument *doc = document();
+    if (m_watched == doc)
+        return;
+    // Checkpoints learnt under an earlier watch may have missed edits made meanwhile.
+    static quint64 watches = 0;
+    disconnect(m_watchConnection);
+    m_watched = doc;
+    m_watch = ++watches;
+    m_watchedBlocks = doc ? doc->blockCount() : 0;
+    if (doc)
+        m_watchConnection = connect(doc, &QTextDocument::contentsChange, this,
+                                    &TColorMemo::contentsChanged);
+}
+
+void TColorMemo::contentsChanged(int position, int removed, int added)
+{
+    Q_UNUSED(removed);
+    const QTextDocument *doc = m_watched;
+    if (!doc)
+        return;
+    // The line where the change begins keeps what depends on its text before the change;
+    // a line made by the change (a split line's second part) has nothing to keep.
+    const QTextBlock first = doc->findBlock(position);
+    const QTextBlock last = doc->findBlock(position + added);
+    const quint64 rules = m_rules.changeCount();
+    for (const QTextBlock &b : {first, last})
+        if (EditorLineData *data = EditorLineData::existing(b))
+            if (data->checkpoints.learntUnder(m_watch, rules))
+                data->checkpoints.forgetFrom(b == first ? position - b.position() : -1);
+    const int blocks = doc->blockCount();
+    const bool linesMoved = blocks != m_watchedBlocks;
+    m_watchedBlocks = blocks;
+    if (m_linesDoc != doc || !first.isValid())
+        return;
+    // Changed lines are coloured afresh; when lines came or went, so are those after them.
+    const int to = linesMoved ? INT_MAX : std::max(first.blockNumber(), last.blockNumber());
+    m_lines.erase(m_lines.lower_bound(first.blockNumber()), m_lines.upper_bound(to));
+}
+
+std::pair<int, int> TColorMemo::colouredPart(const QTextBlock &block) const
+{
+    const int length = block.length() - 1;
+    if (length <= LongLine)
+        return {0, length};
+    // The characters in view, as the line's layout measures them.
+    const QTextLayout *layout = block.layout();
+    const QPointF origin = blockBoundingGeometry(block).translated(contentOffset()).topLeft()
+                           + layout->position();
+    const qreal right = viewport()->width() - origin.x();
+    int from = length, to = 0;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const qreal top = origin.y() + line.y();
+        if (top + line.height() <= 0 || top >= viewport()->height())
+            continue;
+        from = std::min(from, line.xToCursor(-origin.x(), QTextLine::CursorOnCharacter));
+        to = std::max(to, line.xToCursor(right, QTextLine::CursorOnCharacter) + 1);
+    }
+    if (from >= to)
+        return {0, 0};
+    return {std::max(0, from - WindowMargin), std::min(length, to + WindowMargin)};
+}
+
+ScanCheckpoints *TColorMemo::checkpointsOf(const QTextBlock &block)
+{
+    EditorLineData *data = EditorLineData::of(block);
+    if (!data)
+        return nullptr;
+    ScanCheckpoints &checkpoints = data->checkpoints;
+    if (!checkpoints.learntUnder(m_watch, m_rules.changeCount())) {
+        checkpoints.clear();
+        checkpoints.setLearntUnder(m_watch, m_rules.changeCount());
+    }
+    return &checkpoints;
 }
 
 void TColorMemo::DrawColors(bool caretLineOnly)
 {
     if (!isVisible())
         return;
+    watchDocument();
     const ViewKey key = currentKey();
     bool eventRules = false;
     for (int i = 0; i < m_rules.Count(); ++i)
@@ -253,23 +334,37 @@ void TColorMemo::DrawColors(bool caretLineOnly)
     }
 
     // The scanned text: lines S .. last, each followed by its line break when the walk
-    // stopped at a later line.
+    // stopped at a later line. Of a long line only a window is coloured.
     m_window.clear();
-    int offsetL = 0;
+    m_scan.lines.clear();
+    m_lineStarts.clear();
+    int offsetL = 0, colourTo = 0;
     QTextBlock first = (S == L) ? lineL : doc->findBlockByNumber(S);
     const int windowStart = first.position();
     if (last.isValid() || S < L) {
         const int lastNumber = last.isValid() ? last.blockNumber() : L - 1;
         for (QTextBlock b = first; b.isValid() && b.blockNumber() <= lastNumber; b = b.next()) {
+            const int lineStart = int(m_window.size());
+            m_lineStarts.push_back(lineStart);
             if (b.blockNumber() == L)
-                offsetL = int(m_window.size());
+                offsetL = lineStart;
             m_window += b.text();
+            const int lineEnd = int(m_window.size());
+            if (lineEnd - lineStart > LongLine) {
+                const auto [from, to] = b.blockNumber() >= L ? colouredPart(b) : std::pair{0, 0};
+                m_scan.lines.push_back({lineStart, lineEnd, lineStart + from, lineStart + to,
+                                        checkpointsOf(b)});
+            }
+            if (b.blockNumber() >= L)
+                colourTo = lineEnd;
             if (b.blockNumber() < lastNumber || stopped)
                 m_window += QLatin1Char('\n');
         }
     }
+    m_scan.colourFrom = offsetL;
+    m_scan.colourTo = std::max(offsetL, colourTo);
 
-    m_pass.begin(m_window);
+    m_pass.begin(m_window, m_scan);
     const bool colouring = isEnabled();
     if (colouring) {
         m_pass.addHotSpots(m_hotSpot);
@@ -287,14 +382,65 @@ void TColorMemo::DrawColors(bool caretLineOnly)
             m_pass.addSelection(c.selectionStart() - windowStart,
                                 c.selectionEnd() - c.selectionStart());
     }
+    if (!caretLineOnly)
+        noteLinkedLines(S);
+    else if (colouring && !eventRules && S == L && typedAlone(key, L))
+        m_lastFull = key; // the paint that follows has nothing more to colour
     const int runs = m_pass.merge();
     if (last.isValid())
         applyFormats(lineL, last, offsetL, runs);
+    // Not held on to: the copy of a long line.
+    m_scan.lines.clear();
+    if (m_window.size() > 4 * LongLine)
+        m_window = QString();
 
     // Rules whose lists or colours changed are compiled on every second pass; make sure
     // that pass comes.
     if (m_rules.anyNeedsCompile())
         QTimer::singleShot(0, viewport(), qOverload<>(&QWidget::update));
+}
+
+void TColorMemo::noteLinkedLines(int firstLine)
+{
+    m_linkedFrom = firstLine;
+    m_linked.assign(m_lineStarts.size(), false);
+    auto lineOf = [&](int offset) {
+        return size_t(std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset)
+                      - m_lineStarts.begin() - 1);
+    };
+    const TKeyDescrList &spans = m_pass.spans();
+    const int len = int(m_window.size());
+    for (int i = 0; i < m_pass.collected(); ++i) {
+        const TKeyDescr &d = spans[i];
+        if (d.isEmpty() || d.EndPos < d.StartPos || d.EndPos < 0 || d.StartPos >= len)
+            continue;
+        const size_t a = lineOf(std::max(d.StartPos, 0)), b = lineOf(std::min(d.EndPos, len - 1));
+        for (size_t l = a; a != b && l <= b; ++l)
+            m_linked[l] = true;
+    }
+    // A begin key left open ends its rule's search: every line after it depends on it.
+    if (m_pass.unterminatedFrom() >= 0)
+        for (size_t l = lineOf(m_pass.unterminatedFrom()); l < m_linked.size(); ++l)
+            m_linked[l] = true;
+}
+
+bool TColorMemo::typedAlone(const ViewKey &key, int line) const
+{
+    // One character typed on a line that no span shares with another line, in a view
+    // that is otherwise as the last full pass left it; and the line's own spans, found
+    // again just now, stay on it.
+    ViewKey before = key;
+    before.textVersion = m_lastFull.textVersion;
+    const size_t at = size_t(line - m_linkedFrom);
+    if (m_redrawAlways || !(before == m_lastFull) || m_lastFull.textVersion + 1 != key.textVersion
+        || line < m_linkedFrom || at >= m_linked.size() || m_linked[at]
+        || m_pass.unterminatedFrom() >= 0)
+        return false;
+    const TKeyDescrList &spans = m_pass.spans();
+    for (int i = 0; i < m_pass.collected(); ++i)
+        if (!spans[i].isEmpty() && (spans[i].StartPos < 0 || spans[i].EndPos >= m_window.size()))
+            return false;
+    return true;
 }
 
 const QTextCharFormat &TColorMemo::formatFor(const TKeyDescr &run, bool ownKeyDrawing)
@@ -354,24 +500,27 @@ void TColorMemo::markChanged(const QTextBlock &block)
     m_lastChanged = block;
 }
 
-void TColorMemo::setBlockFormats(const QTextBlock &block,
-                                 const QList<QTextLayout::FormatRange> &f)
+void TColorMemo::setBlockFormats(const QTextBlock &block, int from, int to, int blockOffset)
 {
     const int n = block.blockNumber();
     auto it = m_lines.find(n);
-    if (f.isEmpty()) {
+    if (m_ranges.isEmpty()) {
         if (it != m_lines.end()) {
             m_lines.erase(it);
             markChanged(block);
         }
         return;
     }
-    const QString text = block.text();
-    if (it != m_lines.end() && it->second.formats == f && it->second.text == text)
+    const int length = block.length() - 1;
+    const QStringView text = QStringView(m_window).mid(blockOffset + from, to - from);
+    if (it != m_lines.end() && it->second.formats == m_ranges && it->second.from == from
+        && it->second.length == length && it->second.text == text)
         return;
     ColouredLine &line = m_lines[n];
-    line.text = text;
-    line.formats = f;
+    line.from = from;
+    line.text = text.toString();
+    line.length = length;
+    line.formats = m_ranges;
     markChanged(block);
 }
 
@@ -381,221 +530,12 @@ const TColorMemo::ColouredLine *TColorMemo::colouredLine(const QTextBlock &block
     if (it == m_lines.end())
         return nullptr;
     const QTextLayout *base = block.layout();
-    // Input-method text being composed, or a line changed since its pass: the base
-    // control draws it.
+    // Input-method text being composed, or a line changed since its pass (edits drop the
+    // colours of the lines they touch): the base control draws it.
     if (!base->preeditAreaText().isEmpty() || base->lineCount() == 0
-        || it->second.text != block.text())
+        || it->second.length != block.length() - 1)
         return nullptr;
     return &it->second;
-}
-
-namespace {
-
-// How one stretch of a coloured line is drawn.
-struct Ink {
-    QColor colour;
-    QColor background; // invalid: none
-    bool underline = false;
-    bool hidden() const { return colour.alpha() == 0; }
-};
-
-Ink inkOf(const QTextCharFormat *format, const QColor &plain)
-{
-    Ink ink{plain, QColor(), false};
-    if (format) {
-        if (format->hasProperty(QTextFormat::ForegroundBrush))
-            ink.colour = format->foreground().color();
-        if (format->hasProperty(QTextFormat::BackgroundBrush))
-            ink.background = format->background().color();
-        ink.underline = format->fontUnderline();
-    }
-    return ink;
-}
-
-// Glyphs of one colour and font, drawn with a single call.
-struct GlyphBatch {
-    QColor colour;
-    QGlyphRun::GlyphRunFlags flags;
-    QRawFont font;
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-};
-
-} // namespace
-
-void TColorMemo::drawColours(QPainter &painter, const QTextLayout &layout,
-                             const ColouredLine &coloured, const QPointF &offset)
-{
-    // The glyphs that Qt shaped for the line, so every character lands exactly where the
-    // base control puts it (and where selection and caret go); characters without a
-    // rule colour take the pen's colour, as the base control draws them.
-    const QPointF origin = offset + layout.position();
-    const QColor plain = painter.pen().color();
-    const QList<QTextLayout::FormatRange> &formats = coloured.formats;
-    QVarLengthArray<Ink, 32> inks;
-    for (const QTextLayout::FormatRange &r : formats)
-        inks.append(inkOf(&r.format, plain));
-    const Ink plainInk{plain, QColor(), false};
-    const int lineCount = layout.lineCount();
-
-    // Backgrounds (hot-spot markers) lie under the glyphs.
-    for (qsizetype f = 0; f < formats.size(); ++f) {
-        if (!inks[f].background.isValid())
-            continue;
-        for (int i = 0; i < lineCount; ++i) {
-            const QTextLine line = layout.lineAt(i);
-            const int s = std::max(formats[f].start, line.textStart());
-            const int e = std::min(formats[f].start + formats[f].length,
-                                   line.textStart() + line.textLength());
-            if (s >= e)
-                continue;
-            const qreal x1 = line.cursorToX(s), x2 = line.cursorToX(e);
-            painter.fillRect(QRectF(origin.x() + std::min(x1, x2), origin.y() + line.y(),
-                                    std::abs(x2 - x1), line.height()),
-                             inks[f].background);
-        }
-    }
-
-    // One glyph per character, left to right (tabs give none): each glyph takes the ink
-    // of its character, and the glyphs of one ink are drawn together.
-    std::vector<GlyphBatch> batches;
-    auto batchFor = [&](const Ink &ink, const QRawFont &font,
-                        QGlyphRun::GlyphRunFlags flags) -> GlyphBatch & {
-        if (ink.underline)
-            flags |= QGlyphRun::Underline;
-        for (GlyphBatch &b : batches)
-            if (b.colour == ink.colour && b.flags == flags && b.font == font)
-                return b;
-        batches.push_back({ink.colour, flags, font, {}, {}});
-        batches.back().glyphs.reserve(coloured.text.size());
-        batches.back().positions.reserve(coloured.text.size());
-        return batches.back();
-    };
-    const QString &text = coloured.text;
-    for (int i = 0; i < lineCount; ++i) {
-        const QTextLine line = layout.lineAt(i);
-        const int lineStart = line.textStart(), lineEnd = lineStart + line.textLength();
-        const QList<QGlyphRun> runs = line.glyphRuns();
-        qsizetype glyphCount = 0;
-        bool simple = true;
-        for (const QGlyphRun &run : runs) {
-            glyphCount += run.glyphIndexes().size();
-            simple = simple && !run.isRightToLeft();
-        }
-        qsizetype characters = 0;
-        for (int c = lineStart; c < lineEnd; ++c)
-            characters += text.at(c) != QLatin1Char('\t');
-        if (simple && glyphCount == characters) {
-            int c = lineStart;
-            qsizetype f = 0;
-            for (const QGlyphRun &run : runs) {
-                const QList<quint32> glyphs = run.glyphIndexes();
-                const QList<QPointF> positions = run.positions();
-                const QRawFont font = run.rawFont();
-                const QGlyphRun::GlyphRunFlags flags = run.flags();
-                const Ink *lastInk = nullptr;
-                GlyphBatch *batch = nullptr;
-                for (qsizetype g = 0; g < glyphs.size(); ++g, ++c) {
-                    while (text.at(c) == QLatin1Char('\t'))
-                        ++c;
-                    while (f < formats.size() && formats[f].start + formats[f].length <= c)
-                        ++f;
-                    const Ink &ink = (f < formats.size() && formats[f].start <= c) ? inks[f]
-                                                                                   : plainInk;
-                    if (ink.hidden())
-                        continue; // drawn by the key drawing handler
-                    if (&ink != lastInk) {
-                        lastInk = &ink;
-                        batch = &batchFor(ink, font, flags);
-                    }
-                    batch->glyphs.append(glyphs[g]);
-                    batch->positions.append(positions[g]);
-                }
-            }
-            continue;
-        }
-        // Ligatures, right-to-left text, characters outside the basic plane: the glyphs
-        // of each stretch are asked for separately.
-        auto stretch = [&](int start, int length, const Ink &ink) {
-            const int s = std::max(start, lineStart), e = std::min(start + length, lineEnd);
-            if (s >= e || ink.hidden())
-                return;
-            for (const QGlyphRun &run : line.glyphRuns(s, e - s)) {
-                GlyphBatch &b = batchFor(ink, run.rawFont(), run.flags());
-                b.glyphs.append(run.glyphIndexes());
-                b.positions.append(run.positions());
-            }
-        };
-        int at = 0;
-        for (qsizetype f = 0; f < formats.size(); ++f) {
-            if (formats[f].start > at)
-                stretch(at, formats[f].start - at, plainInk);
-            stretch(formats[f].start, formats[f].length, inks[f]);
-            at = formats[f].start + formats[f].length;
-        }
-        if (at < text.size())
-            stretch(at, int(text.size()) - at, plainInk);
-    }
-    for (const GlyphBatch &b : batches) {
-        QGlyphRun run;
-        run.setRawFont(b.font);
-        run.setGlyphIndexes(b.glyphs);
-        run.setPositions(b.positions);
-        run.setFlags(b.flags);
-        painter.setPen(b.colour);
-        painter.drawGlyphRun(origin, run);
-    }
-    painter.setPen(plain);
-}
-
-void TColorMemo::drawColouredLine(QPainter &painter, const QTextLayout &layout,
-                                  const ColouredLine &coloured, const QPointF &offset,
-                                  const QList<QTextLayout::FormatRange> &selections,
-                                  const QRect &clip)
-{
-    // Selected stretches (and a block caret) are drawn by the document's layout exactly
-    // as the base control draws them; the rest of the line in the rule colours.
-    QRegion covered;
-    QList<QTextLayout::FormatRange> overText;
-    for (const QTextLayout::FormatRange &sel : selections) {
-        const bool fullWidth = sel.format.hasProperty(QTextFormat::FullWidthSelection);
-        QRegion region;
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            const int lineStart = line.textStart(), lineEnd = lineStart + line.textLength();
-            const int from = std::max(sel.start, lineStart);
-            const int to = std::min(sel.start + sel.length, lineEnd);
-            const bool pastEnd = sel.start + sel.length > lineEnd;
-            if (from > to || (from == to && !pastEnd))
-                continue;
-            const qreal x1 = fullWidth ? qreal(clip.left()) - offset.x() : line.cursorToX(from);
-            const qreal x2 = (fullWidth || pastEnd) ? qreal(clip.right() + 1) - offset.x()
-                                                    : line.cursorToX(to);
-            region += QRectF(offset.x() + x1, offset.y() + line.y(), x2 - x1, line.height())
-                          .toAlignedRect();
-        }
-        if (region.isEmpty())
-            continue;
-        // A whole-line highlight that only sets a background lies under the text.
-        if (fullWidth && !sel.format.hasProperty(QTextFormat::ForegroundBrush)) {
-            painter.fillRect(region.boundingRect() & clip, sel.format.background());
-            continue;
-        }
-        covered += region;
-        overText.append(sel);
-    }
-    if (covered.isEmpty()) {
-        drawColours(painter, layout, coloured, offset);
-        return;
-    }
-    painter.save();
-    painter.setClipRegion(QRegion(clip) - covered, Qt::IntersectClip);
-    drawColours(painter, layout, coloured, offset);
-    painter.restore();
-    painter.save();
-    painter.setClipRegion(covered & clip, Qt::IntersectClip);
-    layout.draw(&painter, offset, overText, clip);
-    painter.restore();
 }
 
 void TColorMemo::forgetColouredLines()
@@ -615,10 +555,19 @@ void TColorMemo::applyFormats(const QTextBlock &firstBlock, const QTextBlock &la
     else
         m_keyRuns.clear();
     int r = 0;
+    size_t longLine = 0;
     int blockOffset = firstOffset;
     for (QTextBlock b = firstBlock; b.isValid(); b = b.next()) {
         const int len = b.length() - 1;
         const int blockEnd = blockOffset + len; // exclusive
+        // The part coloured: a long line's window, or all of the line.
+        int from = 0, to = len;
+        while (longLine < m_scan.lines.size() && m_scan.lines[longLine].start < blockOffset)
+            ++longLine;
+        if (longLine < m_scan.lines.size() && m_scan.lines[longLine].start == blockOffset) {
+            from = m_scan.lines[longLine].from - blockOffset;
+            to = m_scan.lines[longLine].to - blockOffset;
+        }
         m_ranges.clear();
         while (r < runCount && spans[r].EndPos < blockOffset)
             ++r;
@@ -627,17 +576,18 @@ void TColorMemo::applyFormats(const QTextBlock &firstBlock, const QTextBlock &la
             if (run.StartPos < 0 || run.Priority == SpanPriority::Selection
                 || run.Priority == SpanPriority::Tab)
                 continue; // the base control's selection and tab spacing stay
-            const int s = std::max(run.StartPos, blockOffset);
-            const int e = std::min(run.EndPos + 1, blockEnd);
+            const int s = std::max(run.StartPos, blockOffset + from);
+            const int e = std::min(run.EndPos + 1, blockOffset + to);
             if (e <= s)
                 continue;
-            const bool ownKey = run.KeyFlag && m_onDrawKey && run.StartPos >= blockOffset
-                                && run.EndPos < blockEnd;
+            const bool ownKey = run.KeyFlag && m_onDrawKey && run.StartPos == s
+                                && run.EndPos + 1 == e;
             m_ranges.append({s - blockOffset, e - s, formatFor(run, ownKey)});
             if (ownKey)
-                m_keyRuns.push_back({b.blockNumber(), s - blockOffset, e - s, run.Color});
+                m_keyRuns.push_back({b.blockNumber(), s - blockOffset, e - s, run.Color,
+                                     m_window.mid(s, e - s)});
         }
-        setBlockFormats(b, m_ranges);
+        setBlockFormats(b, from, to, blockOffset);
         if (b == lastBlock)
             break;
         blockOffset = blockEnd + 1;
@@ -654,7 +604,7 @@ QTextCharFormat TColorMemo::drawnFormat(int position) const
         return {};
     const QTextBlock b = document()->findBlock(position);
     auto it = m_lines.find(b.blockNumber());
-    if (!b.isValid() || it == m_lines.end() || it->second.text != b.text())
+    if (!b.isValid() || it == m_lines.end() || it->second.length != b.length() - 1)
         return {};
     const int at = position - b.position();
     for (const QTextLayout::FormatRange &f : it->second.formats)
@@ -669,144 +619,13 @@ QColor TColorMemo::drawnColor(int position) const
     return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
 }
 
-void TColorMemo::drawKeyRuns(QPainter &p)
-{
-    if (!m_onDrawKey || m_keyRuns.empty())
-        return;
-    p.setClipping(false);
-    const QFontMetrics fm(font());
-    const QTextDocument *doc = document();
-    const TColor fontColor = Colors::fromQColor(palette().color(QPalette::Text));
-    p.setFont(font());
-    for (const KeyRun &k : m_keyRuns) {
-        const QTextBlock b = doc->findBlockByNumber(k.block);
-        if (!b.isValid() || k.start + k.length > b.length() - 1)
-            continue;
-        QTextCursor c(b);
-        c.setPosition(b.position() + k.start);
-        const QRect caret = cursorRect(c);
-        const QString text = b.text().mid(k.start, k.length);
-        const QRect rect(caret.left(), caret.top(), fm.horizontalAdvance(text), caret.height());
-        if (!rect.intersects(m_paintRect))
-            continue;
-        p.setPen(Colors::toQColor(k.color));
-        m_onDrawKey(&p, text, rect, fontColor);
-    }
-}
 
 void TColorMemo::paintEvent(QPaintEvent *e)
 {
     m_inPaint = true;
     m_paintRect = e->rect();
     DrawColors(false);
-
-    // The base control's painting, with coloured lines drawn from their own layouts.
-    QPainter painter(viewport());
-    QPointF offset(contentOffset());
-    QRect er = e->rect();
-    const QRect viewportRect = viewport()->rect();
-    const bool editable = !isReadOnly();
-    QTextBlock block = firstVisibleBlock();
-    const qreal maximumWidth = document()->documentLayout()->documentSize().width();
-    painter.setBrushOrigin(offset);
-    const int maxX = int(offset.x() + qMax(qreal(viewportRect.width()), maximumWidth)
-                         - document()->documentMargin() + cursorWidth());
-    er.setRight(qMin(er.right(), maxX));
-    painter.setClipRect(er);
-
-    if (document()->isEmpty() && !placeholderText().isEmpty()) {
-        QColor col = palette().placeholderText().color();
-        painter.setPen(col);
-        const int margin = int(document()->documentMargin());
-        painter.drawText(viewportRect.adjusted(margin, margin, -margin, -margin),
-                         Qt::AlignTop | Qt::TextWordWrap, placeholderText());
-    }
-
-    const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
-    painter.setPen(context.palette.text().color());
-    GlyphKeepingLayout *keeper = GlyphKeepingLayout::of(document());
-    while (block.isValid()) {
-        if (keeper) // drawn from the glyphs of its layout
-            keeper->keep(block);
-        const QRectF r = blockBoundingRect(block).translated(offset);
-        QTextLayout *layout = block.layout();
-        if (!block.isVisible()) {
-            offset.ry() += r.height();
-            block = block.next();
-            continue;
-        }
-        if (r.bottom() >= er.top() && r.top() <= er.bottom()) {
-            const QTextBlockFormat blockFormat = block.blockFormat();
-            const QBrush bg = blockFormat.background();
-            if (bg != Qt::NoBrush) {
-                QRectF contentsRect = r;
-                contentsRect.setWidth(qMax(r.width(), maximumWidth));
-                painter.fillRect(contentsRect, bg);
-            }
-            QList<QTextLayout::FormatRange> selections;
-            const int blpos = block.position();
-            const int bllen = block.length();
-            for (const QAbstractTextDocumentLayout::Selection &range : context.selections) {
-                const int selStart = range.cursor.selectionStart() - blpos;
-                const int selEnd = range.cursor.selectionEnd() - blpos;
-                if (selStart < bllen && selEnd > 0 && selEnd > selStart) {
-                    selections.append({selStart, selEnd - selStart, range.format});
-                } else if (!range.cursor.hasSelection()
-                           && range.format.hasProperty(QTextFormat::FullWidthSelection)
-                           && block.contains(range.cursor.position())) {
-                    const QTextLine l = layout->lineForTextPosition(range.cursor.position() - blpos);
-                    QTextLayout::FormatRange o{l.textStart(), l.textLength(), range.format};
-                    if (o.start + o.length == bllen - 1)
-                        ++o.length; // include the line break
-                    selections.append(o);
-                }
-            }
-            const bool drawCursor =
-                (editable || (textInteractionFlags() & Qt::TextSelectableByKeyboard))
-                && context.cursorPosition >= blpos && context.cursorPosition < blpos + bllen;
-            const bool drawCursorAsBlock = drawCursor && overwriteMode();
-            if (drawCursorAsBlock) {
-                if (context.cursorPosition == blpos + bllen - 1) {
-                    const QFontMetrics fm(font());
-                    const QTextLine line = layout->lineForTextPosition(context.cursorPosition - blpos);
-                    QRectF rect(line.cursorToX(context.cursorPosition - blpos) + offset.x(),
-                                line.y() + offset.y(), fm.averageCharWidth(), line.height());
-                    painter.fillRect(rect, context.palette.text());
-                } else {
-                    QTextLayout::FormatRange o;
-                    o.start = context.cursorPosition - blpos;
-                    o.length = 1;
-                    o.format.setForeground(palette().base());
-                    o.format.setBackground(palette().text());
-                    selections.append(o);
-                }
-            }
-            if (const ColouredLine *coloured = colouredLine(block))
-                drawColouredLine(painter, *layout, *coloured, offset, selections, er);
-            else
-                layout->draw(&painter, offset, selections, er);
-            if ((drawCursor && !drawCursorAsBlock)
-                || (editable && context.cursorPosition < -1
-                    && !layout->preeditAreaText().isEmpty())) {
-                int cpos = context.cursorPosition;
-                if (cpos < -1)
-                    cpos = layout->preeditAreaPosition() - (cpos + 2);
-                else
-                    cpos -= blpos;
-                layout->drawCursor(&painter, offset, cpos, cursorWidth());
-            }
-        }
-        offset.ry() += r.height();
-        if (offset.y() > viewportRect.height())
-            break;
-        block = block.next();
-    }
-    if (backgroundVisible() && !block.isValid() && offset.y() <= er.bottom()
-        && (centerOnScroll() || verticalScrollBar()->maximum() == verticalScrollBar()->minimum()))
-        painter.fillRect(QRect(QPoint(int(er.left()), int(offset.y())), er.bottomRight()),
-                         palette().window());
-
-    drawKeyRuns(painter);
+    ColorMemoPainter(*this).paint(e);
     m_inPaint = false;
 }
 

@@ -2,12 +2,15 @@
 // The source editor: a plain-text edit that colours its visible text by rules.
 //
 // Every pass scans just the visible lines (and KeyMaxHeight - 1 lines above them) of
-// whatever document the editor shows at the moment. A coloured line is drawn from the
-// document's own layout of that line: its glyphs, stretch by stretch, each in its rule
-// colour, in place of the base control's single-colour drawing; selection and caret are
-// drawn as the base control draws them. The colours live only in the editor, never in
-// the document, so switching documents or editing far away leaves nothing stale behind.
+// whatever document the editor shows at the moment; of a long line, only a window around
+// its visible part, the rules resuming past the rest from checkpoints kept with the line.
+// A coloured line is drawn from the document's own layout of that line: the glyphs of its
+// visible part, stretch by stretch, each in its rule colour, in place of the base
+// control's single-colour drawing; selection and caret are drawn as the base control
+// draws them. The colours live only in the editor, never in the document, so switching
+// documents or editing far away leaves nothing stale behind.
 #include "editor/colorpass.h"
+#include "editor/scanwindow.h"
 #include "editor/tcolorrulesowner.h"
 #include "editor/tdrawrules.h"
 #include "editor/thotspot.h"
@@ -17,9 +20,13 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 
+#include <QPointer>
+
 #include <functional>
 #include <map>
 #include <vector>
+
+class ColorMemoPainter;
 
 class TColorMemo : public QPlainTextEdit, public TColorRulesOwner
 {
@@ -32,6 +39,11 @@ public:
     // OnDrawKey: draws a keyword run itself (the painter's pen has the run's colour).
     using TKeyDrawEvent = std::function<void(QPainter *canvas, const QString &key,
                                              const QRect &rect, TColor kColor)>;
+
+    // A line longer than this is coloured only in a window around its visible part, which
+    // reaches this many characters beyond it on either side.
+    static constexpr int LongLine = 4096;
+    static constexpr int WindowMargin = 256;
 
     explicit TColorMemo(QWidget *parent = nullptr);
     ~TColorMemo() override;
@@ -112,45 +124,53 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
+    friend class ColorMemoPainter;
     struct ViewKey {
         const QTextDocument *doc = nullptr;
         quint64 textVersion = 0, rulesVersion = 0, settingsVersion = 0;
-        int topBlock = -1, topY = 0, height = 0, selStart = 0, selEnd = 0, caret = -1;
+        int topBlock = -1, topY = 0, height = 0, width = 0, scrollX = 0;
+        int selStart = 0, selEnd = 0, caret = -1;
         bool enabled = true;
         bool operator==(const ViewKey &) const = default;
     };
     struct KeyRun {
         int block, start, length;
         TColor color;
-    };
-    // A visible line drawn in the rule colours.
-    struct ColouredLine {
         QString text;
-        QList<QTextLayout::FormatRange> formats; // in order, not overlapping
+    };
+    // A visible line drawn in the rule colours: the whole line, or a long line's window.
+    struct ColouredLine {
+        int from = 0;   // offset in the line of the first character of text
+        QString text;   // the characters coloured
+        int length = 0; // the line's length when it was coloured
+        QList<QTextLayout::FormatRange> formats; // offsets in the line, in order, not overlapping
     };
     ViewKey currentKey() const;
+    void noteLinkedLines(int firstLine);
+    bool typedAlone(const ViewKey &key, int line) const;
     void onTextChanged();
+    void watchDocument();
+    void contentsChanged(int position, int removed, int added);
+    // The part of a line to colour: all of it, or a long line's window around the part of
+    // it in view (empty when none of it is).
+    std::pair<int, int> colouredPart(const QTextBlock &block) const;
+    ScanCheckpoints *checkpointsOf(const QTextBlock &block);
     void applyFormats(const QTextBlock &first, const QTextBlock &last, int firstOffset,
                       int runCount);
-    void setBlockFormats(const QTextBlock &block, const QList<QTextLayout::FormatRange> &f);
+    void setBlockFormats(const QTextBlock &block, int from, int to, int blockOffset);
     void updateRow(const QTextBlock &block);
     void updateRows(const QTextBlock &first, const QTextBlock &last);
     void markChanged(const QTextBlock &block);
     const ColouredLine *colouredLine(const QTextBlock &block) const;
     void forgetColouredLines();
-    void drawColouredLine(QPainter &painter, const QTextLayout &layout,
-                          const ColouredLine &coloured, const QPointF &offset,
-                          const QList<QTextLayout::FormatRange> &selections, const QRect &clip);
-    static void drawColours(QPainter &painter, const QTextLayout &layout,
-                            const ColouredLine &coloured, const QPointF &offset);
     const QTextCharFormat &formatFor(const TKeyDescr &run, bool ownKeyDrawing);
     bool hotSpotAt(const QPoint &pos, QString *text) const;
-    void drawKeyRuns(QPainter &p);
 
     TDrawRules m_rules;
     THotSpot m_hotSpot;
     ColorPass m_pass;
-    QString m_window; // the scanned text, reused from pass to pass
+    QString m_window; // the scanned text of the current pass
+    ScanWindow m_scan;
     TDrawEvent m_onDraw;
     TKeyDrawEvent m_onDrawKey;
     std::vector<TKeyDescr> m_drawBuffer;
@@ -169,5 +189,18 @@ private:
     std::map<int, ColouredLine> m_lines; // by line number, visible lines only
     QTextBlock m_firstChanged, m_lastChanged; // lines recoloured by the current pass
     const QTextDocument *m_linesDoc = nullptr;
+    // The document whose edits the editor follows, and since when (checkpoints learnt
+    // under another watch are not trusted).
+    QPointer<QTextDocument> m_watched;
+    QMetaObject::Connection m_watchConnection;
+    quint64 m_watch = 0;
+    int m_watchedBlocks = 0;
     QList<QTextLayout::FormatRange> m_ranges;
+    // The scanned lines' offsets in m_window, from line S on.
+    std::vector<int> m_lineStarts;
+    // Per line of the last full pass (from line m_linkedFrom on): whether a span or a
+    // begin key left open reaches it from another line, so that typing on it may change
+    // the colours of other lines.
+    int m_linkedFrom = 0;
+    std::vector<bool> m_linked;
 };

@@ -3,6 +3,7 @@
 // Its text lists are compiled into small fixed tables (40 key pairs of at most six
 // characters, 41 keyword colours, keywords of at most 31 characters).
 #include "editor/keywordmatcher.h"
+#include "editor/scanwindow.h"
 #include "editor/tkeydescrlist.h"
 
 #include <QString>
@@ -27,7 +28,6 @@ public:
         QString BeginKey; // empty: the entry is unused and ends the table
         QString EndKey;   // empty for line keys
         TColor Color = 0;
-        int next = 0;     // scratch: next occurrence of BeginKey in the scanned text
     };
 
     explicit TColorRule(TDrawRules *collection = nullptr);
@@ -81,6 +81,14 @@ public:
     // the start of text.
     int FindSpans(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
                   int scanStart);
+    // The same for a pass that colours only the window's stretches: spans that reach them
+    // are all found, as a search of the whole text would find them; spans lying wholly
+    // outside them may be left out. ruleIndex is the rule's place in its collection,
+    // under which long lines keep its checkpoints. When a begin key without an end key
+    // ends the search, unterminated gets its offset (else it is left alone).
+    int FindSpans(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
+                  int scanStart, const ScanWindow &window, int ruleIndex,
+                  int *unterminated = nullptr);
 
     // The compiled tables.
     const KeyPair *KeyPairs() const { return m_pairs ? m_pairs->data() : nullptr; }
@@ -94,10 +102,17 @@ private:
     void compileKeywords();
     void clearPairs();
     TColor lineColor(const QString &colorText) const;
+    int findSpans(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
+                  int scanStart, const ScanWindow *window, int ruleIndex, int *unterminated);
     int findPairs(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
-                  int scanStart, bool toLineEnd);
+                  int scanStart, bool toLineEnd, const ScanWindow *window, int ruleIndex,
+                  int *unterminated);
+    // Where the search over a long line can resume to find every span that reaches
+    // target; learns the line's checkpoints up to there as needed.
+    int resumeBefore(QStringView scanned, const ScanWindow::LongLine &line, int entry,
+                     int ruleIndex, int target, bool toLineEnd);
     int findKeywords(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
-                     int scanStart);
+                     int scanStart, const ScanWindow *window);
     int findByEvent(int nextIndex, QStringView text, TKeyDescrList &spans, int scanEnd,
                     int scanStart);
 
@@ -131,4 +146,5 @@ private:
     };
     Built m_pairsBuilt, m_keywordsBuilt;
     std::vector<KeywordMatcher::Hit> m_hits;
+    std::vector<std::pair<int, int>> m_regions, m_keywordStretches;
 };

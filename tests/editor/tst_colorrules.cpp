@@ -3,6 +3,7 @@
 #include "editor/htmlentities.h"
 #include "editor/htmlrules.h"
 #include "editor/parsecolor.h"
+#include "editor/scancheckpoints.h"
 #include "editor/tcolorrulesowner.h"
 #include "editor/tdrawrules.h"
 
@@ -120,6 +121,14 @@ const std::map<QString, Builder> &ruleSets()
              pairRule(r, {"(;)"}, clRed)->setEnabled(false);
              pairRule(r, {"[;]"}, clBlue);
          }},
+        {"lineKeysAndOverlaps",
+         [](TDrawRules &r) {
+             TColorRule *rule = r.Add();
+             rule->setKeyDrawingType(dtBeginLineEnd);
+             rule->setKeyLineEndLst({"//;blue"});
+             keywordRule(r, {"ABA"}, true);
+             pairRule(r, {"<;>"}, clNavy);
+         }},
     };
     return sets;
 }
@@ -140,6 +149,82 @@ public:
     }
 };
 
+// Minified HTML of about the given length: tags, quoted values, entities, no comments.
+QString filler(int length)
+{
+    QString out;
+    for (int i = 0; out.size() < length; ++i)
+        out += i % 2 ? QStringLiteral("<P CLASS=\"x%1\">a&amp;b</P>").arg(i)
+                     : QStringLiteral("<TD BGCOLOR=\"#FF%1\">&ouml;").arg(i % 10);
+    out.truncate(length);
+    return out;
+}
+
+// The longest line of text as a long line with the given window, coloured from the start
+// of the line (or of the text when colourAll).
+ScanWindow longLineWindow(QStringView text, int from, int to, ScanCheckpoints *checkpoints,
+                          bool colourAll)
+{
+    int start = 0, best = -1, bestStart = 0;
+    for (int i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == QLatin1Char('\n')) {
+            if (i - start > best) {
+                best = i - start;
+                bestStart = start;
+            }
+            start = i + 1;
+        }
+    ScanWindow w;
+    w.lines.push_back({bestStart, bestStart + best, bestStart + from, bestStart + to, checkpoints});
+    w.colourFrom = colourAll ? 0 : bestStart;
+    w.colourTo = int(text.size());
+    return w;
+}
+
+// What a pass shows of the window's coloured stretches, stretch by stretch.
+QString colouredStretches(QStringView text, const ScanWindow &w, const ColorPass &pass, int runs)
+{
+    std::vector<std::pair<int, int>> regions;
+    w.regions(regions);
+    QStringList parts;
+    for (const auto &[from, to] : regions) {
+        QString out;
+        int r = 0;
+        for (int p = from; p < to;) {
+            while (r < runs && pass.spans()[r].EndPos < p)
+                ++r;
+            const TKeyDescr *run =
+                r < runs && pass.spans()[r].StartPos <= p ? &pass.spans()[r] : nullptr;
+            const int next = run ? std::min(to, run->EndPos + 1)
+                                 : std::min(to, r < runs ? pass.spans()[r].StartPos : to);
+            const QString part = text.mid(p, next - p).toString();
+            out += run ? QStringLiteral("<%1>%2</>").arg(colorName(run->Color), part) : part;
+            p = next;
+        }
+        parts << out;
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
+// The coloured stretches as a pass over the whole text and as a windowed pass show them.
+std::pair<QString, QString> wholeAndWindowed(const QString &rules, QStringView text,
+                                             const ScanWindow &w)
+{
+    TDrawRules set;
+    ruleSets().at(rules)(set);
+    set.PrepareRules();
+    ColorPass whole, windowed;
+    whole.begin(text);
+    windowed.begin(text, w);
+    for (ColorPass *pass : {&whole, &windowed}) {
+        pass->addTabs(clWhite);
+        pass->addRules(set);
+    }
+    const int wholeRuns = whole.merge();
+    return {colouredStretches(text, w, whole, wholeRuns),
+            colouredStretches(text, w, windowed, windowed.merge())};
+}
+
 } // namespace
 
 class TestColorRules : public QObject
@@ -159,6 +244,10 @@ private slots:
     void ownSpansOfThePass();
     void assignCopiesRules();
     void htmlRuleSet();
+    void windowOfALongLine_data();
+    void windowOfALongLine();
+    void checkpointsForgetEdits_data();
+    void checkpointsForgetEdits();
 };
 
 void TestColorRules::mergedSpans_data()
@@ -486,6 +575,103 @@ void TestColorRules::htmlRuleSet()
         QCOMPARE(HtmlRules::ruleColor(full, i), expected[i]);
     HtmlRules::setRuleColor(full, HtmlRules::Tags, clOlive);
     QCOMPARE(full[2]->DefKeyColor(), TColor(clOlive));
+}
+
+void TestColorRules::windowOfALongLine_data()
+{
+    // Windows are offsets in the long line; each is coloured twice, the second time from
+    // what the first taught the line's checkpoints.
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("windows");
+    QTest::addColumn<bool>("colourAll");
+    const QList<int> spread = {3001, 3101, 6000, 6100, 200, 300, 9000, 9100, 5000, 5030};
+    QTest::newRow("tag opened before the window")
+        << "html"
+        << QStringLiteral("<A HREF=%1>%2").arg(QString(6000, QLatin1Char('x')), filler(4000))
+        << spread << false;
+    QTest::newRow("comment opened long before the window")
+        << "html" << QStringLiteral("<!--%1-->%2").arg(filler(8000), filler(3000))
+        << QList<int>{100, 200, 5000, 5100, 7990, 8100, 9000, 9100} << false;
+    QTest::newRow("unterminated comment")
+        << "html" << filler(3000) + QStringLiteral("<!--") + filler(7000)
+        << QList<int>{2950, 3050, 8000, 8100, 100, 200} << false;
+    QTest::newRow("table pair, windows across key ends")
+        << "html" << QStringLiteral("<TABLE>%1TABLE>%2").arg(filler(5000), filler(5000))
+        << QList<int>{4990, 5010, 5005, 5015, 2047, 2049, 8190, 8200} << false;
+    QTest::newRow("minified page, windows at odd places")
+        << "html" << filler(12000) << QList<int>{0, 100, 4097, 4200, 11990, 12000, 6143, 6145}
+        << false;
+    QTest::newRow("comment opened on a line above the long line")
+        << "html" << QStringLiteral("<b>\n<!--\n%1-->%2\n<i>").arg(filler(6000), filler(3000))
+        << QList<int>{100, 200, 7000, 7100} << true;
+    QTest::newRow("tag from the long line's end into the next line")
+        << "html" << QStringLiteral("%1<a\nhref>x<!--\n-->").arg(filler(7000))
+        << QList<int>{100, 200, 3000, 3100} << true;
+    QTest::newRow("line key, overlapping keyword occurrences")
+        << "lineKeysAndOverlaps"
+        << QStringLiteral("%1// x%2\nz <b> // w").arg(QString(5000, QLatin1Char('y')),
+                                                    QStringLiteral("AB").repeated(3000))
+        << QList<int>{6001, 6100, 6000, 6004, 100, 200} << true;
+}
+
+void TestColorRules::windowOfALongLine()
+{
+    QFETCH(QString, rules);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, windows);
+    QFETCH(bool, colourAll);
+    ScanCheckpoints checkpoints;
+    for (qsizetype i = 0; i + 1 < windows.size(); i += 2)
+        for (int round = 0; round < 2; ++round) {
+            const ScanWindow w = longLineWindow(text, windows[i], windows[i + 1], &checkpoints,
+                                                colourAll);
+            const auto [whole, windowed] = wholeAndWindowed(rules, text, w);
+            QVERIFY2(whole == windowed, qPrintable(QStringLiteral("window %1-%2, round %3:\n%4\n%5")
+                                                       .arg(windows[i]).arg(windows[i + 1])
+                                                       .arg(round).arg(whole, windowed)));
+        }
+}
+
+void TestColorRules::checkpointsForgetEdits_data()
+{
+    // A window late in a long line is coloured, the line edited at `at` (removing
+    // `removed` characters, inserting `inserted`), its checkpoints told, and the window
+    // coloured again.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("inserted");
+    const QString closedLate = filler(9000) + QStringLiteral("x-->") + filler(3000);
+    const QString openEarly =
+        QStringLiteral("<!--") + filler(9000) + QStringLiteral("-->") + filler(3000);
+    QTest::newRow("comment opened before the window") << closedLate << 100 << 0 << "<!--";
+    QTest::newRow("comment closed before the window") << openEarly << 500 << 0 << "-->";
+    QTest::newRow("comment start removed") << openEarly << 0 << 1 << "";
+    QTest::newRow("tag bracket removed before the window")
+        << filler(12000) << int(filler(12000).indexOf(QLatin1Char('>'), 4000)) << 1 << "";
+    QTest::newRow("quote typed just before the window") << filler(12000) << 8990 << 0 << "\"";
+    QTest::newRow("typed inside the window") << openEarly << 9010 << 0 << "<";
+    QTest::newRow("typed after the window") << closedLate << 11000 << 0 << "-->";
+}
+
+void TestColorRules::checkpointsForgetEdits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(int, removed);
+    QFETCH(QString, inserted);
+    ScanCheckpoints checkpoints;
+    // Coloured twice (the second time from the checkpoints learnt), then after the edit.
+    for (int stage = 0; stage < 3; ++stage) {
+        if (stage == 2) {
+            text.replace(at, removed, inserted);
+            checkpoints.forgetFrom(at);
+        }
+        const ScanWindow w = longLineWindow(text, 9000, 9100, &checkpoints, false);
+        const auto [whole, windowed] = wholeAndWindowed(QStringLiteral("html"), text, w);
+        QCOMPARE(windowed, whole);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestColorRules)

@@ -1,5 +1,6 @@
 // The colouring editor as the user sees it: which colour each character is drawn in
 // after typing, scrolling, selecting and switching documents.
+#include "editor/glyphkeepinglayout.h"
 #include "editor/htmlrules.h"
 #include "editor/tcolormemo.h"
 
@@ -35,7 +36,7 @@ struct Editor {
     QWidget window;
     TColorMemo *memo;
 
-    explicit Editor(const QString &text, int height = 300)
+    explicit Editor(const QString &text, int height = 300, int width = 400)
     {
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -43,7 +44,7 @@ struct Editor {
         layout->addWidget(memo);
         memo->useHtmlRules();
         memo->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
-        window.resize(400, height);
+        window.resize(width, height);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             qWarning("window not exposed");
@@ -59,10 +60,15 @@ struct Editor {
     QString line(int number) const
     {
         const QTextBlock b = memo->document()->findBlockByNumber(number);
+        return stretch(b.position(), b.position() + b.length() - 1);
+    }
+    // The same for the document's characters from..to - 1.
+    QString stretch(int from, int to) const
+    {
         QString out, open;
-        const QString text = b.text();
+        const QString text = memo->document()->toRawText().mid(from, to - from);
         for (int i = 0; i <= text.size(); ++i) {
-            const QString name = i < text.size() ? colorName(memo->drawnColor(b.position() + i))
+            const QString name = i < text.size() ? colorName(memo->drawnColor(from + i))
                                                  : QString();
             if (name != open) {
                 if (!open.isEmpty())
@@ -75,6 +81,28 @@ struct Editor {
                 out += text.at(i);
         }
         return out;
+    }
+    // Pixels of the colour on the screen between the carets before positions from and to
+    // (on one line).
+    int pixels(int from, int to, const QColor &colour) const
+    {
+        const QImage img = memo->viewport()->grab().toImage();
+        QTextCursor c(memo->document());
+        c.setPosition(from);
+        const QRect a = memo->cursorRect(c);
+        c.setPosition(to);
+        const QRect b = memo->cursorRect(c);
+        int n = 0;
+        for (int y = std::max(a.top(), 0); y <= a.bottom() && y < img.height(); ++y)
+            for (int x = std::max(a.left() + 1, 0); x < b.left() && x < img.width(); ++x)
+                n += img.pixelColor(x, y) == colour;
+        return n;
+    }
+    // The first position of the first line that shows whole on the screen.
+    int firstVisible() const
+    {
+        return memo->cursorForPosition(QPoint(1, memo->cursorRect(memo->textCursor()).center().y()))
+            .position();
     }
     // Number of the first line that shows only partly at the bottom, or -1.
     int partlyVisibleLine() const
@@ -107,6 +135,8 @@ private slots:
     void coloursVisibleText();
     void typingRecolours();
     void typingOneCharacterScansOnlyTheCaretLine();
+    void typingRecoloursOtherLines_data();
+    void typingRecoloursOtherLines();
     void scrollingColoursNewLines();
     void partlyVisibleLastLineStaysPlain();
     void commentOpenedAboveTheWindow();
@@ -119,9 +149,16 @@ private slots:
     void followsTheCurrentDocument();
     void keptGlyphsStayBoundedAndDrawAlike();
     void keptLinesOutliveEditsAndTheirLayout();
+    void longLinesKeepNoGlyphs();
     void ruleColourChangesReachTheScreen();
     void hotSpots();
     void caretAndTopLine();
+    void longLineColoursWhereverItIsViewed_data();
+    void longLineColoursWhereverItIsViewed();
+    void longLineOpenedBeforeTheView_data();
+    void longLineOpenedBeforeTheView();
+    void longLineEditedBeforeTheView_data();
+    void longLineEditedBeforeTheView();
 };
 
 void TestTColorMemo::coloursVisibleText()
@@ -194,6 +231,51 @@ void TestTColorMemo::typingOneCharacterScansOnlyTheCaretLine()
     scanned.clear();
     QTest::keyClick(e.memo, Qt::Key_Return);
     QCOMPARE(scanned.value(0), QStringLiteral("one\ntwx\no\nthree"));
+}
+
+void TestTColorMemo::typingRecoloursOtherLines_data()
+{
+    // One character typed at the end of line `line` changes (or leaves) the colours of
+    // the other lines.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("tag opened, closed on the next line")
+        << "a\nb>\nc" << 0 << "<" << QStringList{"a<navy><</navy>", "<navy>b></navy>", "c"};
+    QTest::newRow("tag opened above, closed here")
+        << "<a\nb\nc" << 1 << ">" << QStringList{"<navy><a</navy>", "<navy>b></navy>", "c"};
+    QTest::newRow("comment opened above, closed two lines down")
+        << "<!--x\ny\nz--" << 2 << ">"
+        << QStringList{"<yellow><!--x</yellow>", "<yellow>y</yellow>", "<yellow>z--></yellow>"};
+    QTest::newRow("tag over two lines closed on the first")
+        << "<a\nb>\nc" << 0 << ">" << QStringList{"<navy><a></navy>", "b>", "c"};
+    QTest::newRow("quote opened, closed on the next line")
+        << "a=\nb\"\nc" << 0 << "\""
+        << QStringList{"a=<blue>\"</blue>", "<blue>b\"</blue>", "c"};
+    QTest::newRow("typed inside a tag, other lines alone")
+        << "<b>\n<i>y</i>\n<u>" << 0 << "x"
+        << QStringList{"<navy><b></navy>x", "<navy><i></navy>y<navy></i></navy>",
+                       "<navy><u></navy>"};
+}
+
+void TestTColorMemo::typingRecoloursOtherLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    Editor e(text);
+    e.memo->setFocus();
+    const QTextBlock b = e.memo->document()->findBlockByNumber(line);
+    QTextCursor c(b);
+    c.setPosition(b.position() + b.length() - 1);
+    e.memo->setTextCursor(c);
+    e.paint();
+    QTest::keyClicks(e.memo, typed);
+    e.paint();
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(e.line(i), expected[i]);
 }
 
 void TestTColorMemo::scrollingColoursNewLines()
@@ -427,6 +509,39 @@ void TestTColorMemo::keptGlyphsStayBoundedAndDrawAlike()
     QCOMPARE(e.memo->viewport()->grab().toImage(), fresh.memo->viewport()->grab().toImage());
 }
 
+void TestTColorMemo::longLinesKeepNoGlyphs()
+{
+    // Lines of 10 000 characters, more of them than the kept characters allow, and one
+    // line longer than any line that keeps its glyphs.
+    const int longest = GlyphKeepingLayout::LongestKept;
+    QString text =
+        numberedLines(300, QString(10000, QLatin1Char('x')) + QStringLiteral("<b>%1</b>"));
+    text += QLatin1Char('\n') + QString(longest + 1, QLatin1Char('y'));
+    Editor e(text, 600);
+    const QTextDocument *doc = e.memo->document();
+    const int page = e.memo->viewport()->height() / e.memo->fontMetrics().height();
+    for (int top = 0; top < 301; top += page) {
+        e.memo->setTopLine(top);
+        e.paint();
+    }
+    qint64 kept = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.layout()->cacheEnabled())
+            kept += b.length() - 1;
+    QVERIFY2(kept > 0 && kept <= GlyphKeepingLayout::KeptCharacters,
+             qPrintable(QString::number(kept)));
+    QVERIFY(!doc->lastBlock().layout()->cacheEnabled());
+    // A kept line that grows too long gives its glyphs up; it still draws in colour.
+    e.memo->setTopLine(0);
+    e.paint();
+    QVERIFY(doc->firstBlock().layout()->cacheEnabled());
+    QTextCursor(doc->firstBlock())
+        .insertText(QStringLiteral("<i>") + QString(longest, QLatin1Char('z')));
+    e.paint();
+    QVERIFY(!doc->firstBlock().layout()->cacheEnabled());
+    QCOMPARE(e.stretch(0, 5), QStringLiteral("<navy><i></navy>zz"));
+}
+
 void TestTColorMemo::keptLinesOutliveEditsAndTheirLayout()
 {
     auto doc = std::unique_ptr<QTextDocument>(TColorMemo::createDocument(nullptr));
@@ -501,6 +616,147 @@ void TestTColorMemo::caretAndTopLine()
     QCOMPARE(e.memo->TopLine(), 7);
     QCOMPARE(scrolled.count(), 1);
     QCOMPARE(scrolled.at(0).at(0).toInt(), 7);
+}
+
+void TestTColorMemo::longLineColoursWhereverItIsViewed_data()
+{
+    // A one-line page viewed at its start, middle and end, reached by moving the caret
+    // there or by the horizontal scroll bar; lines short enough to keep their glyphs
+    // and lines laid out afresh whenever they are drawn.
+    QTest::addColumn<int>("units");
+    QTest::addColumn<double>("where");
+    QTest::addColumn<bool>("byScrollBar");
+    for (int units : {800, 15000})
+        for (double where : {0.0, 0.5, 1.0})
+            for (bool byScrollBar : {false, true})
+                QTest::addRow("%d units, at %.1f, by %s", units, where,
+                              byScrollBar ? "scroll bar" : "caret")
+                    << units << where << byScrollBar;
+}
+
+void TestTColorMemo::longLineColoursWhereverItIsViewed()
+{
+    QFETCH(int, units);
+    QFETCH(double, where);
+    QFETCH(bool, byScrollBar);
+    const QString unit = QStringLiteral("<b>MMMM</b>OOOO");
+    Editor e(unit.repeated(units), 300, 900);
+    e.memo->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 24, QFont::Bold));
+    const int length = int(unit.size()) * units;
+    if (byScrollBar) {
+        QScrollBar *bar = e.memo->horizontalScrollBar();
+        bar->setValue(int(bar->maximum() * where));
+        QTextCursor c = e.memo->cursorForPosition(QPoint(e.memo->viewport()->width() / 2, 5));
+        e.memo->setTextCursor(c);
+        bar->setValue(int(bar->maximum() * where));
+    } else {
+        QTextCursor c(e.memo->document());
+        c.setPosition(int(length * where));
+        e.memo->setTextCursor(c);
+        e.memo->ensureCursorVisible();
+    }
+    e.paint();
+    // The first two whole units on the screen.
+    const int tag = int(unit.repeated(units).indexOf(QLatin1String("<b>"), e.firstVisible() + 1));
+    QVERIFY(tag >= 0);
+    QTextCursor after(e.memo->document());
+    after.setPosition(tag + 2 * int(unit.size()));
+    QVERIFY(e.memo->cursorRect(after).left() <= e.memo->viewport()->width());
+    for (int at : {tag, tag + int(unit.size())}) {
+        QCOMPARE(e.stretch(at, at + int(unit.size())),
+                 QStringLiteral("<navy><b></navy>MMMM<navy></b></navy>OOOO"));
+        const QColor ink = e.memo->palette().color(QPalette::Text);
+        QVERIFY(e.pixels(at, at + 3, toQColor(clNavy)) > 0);
+        QCOMPARE(e.pixels(at, at + 3, ink), 0);
+        QVERIFY(e.pixels(at + 3, at + 7, ink) > 0);
+        QCOMPARE(e.pixels(at + 3, at + 7, toQColor(clNavy)), 0);
+    }
+}
+
+void TestTColorMemo::longLineOpenedBeforeTheView_data()
+{
+    // A comment, tag or quoted value opened far before the part of the line in view and
+    // closed after it; the view is at viewAt.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("viewAt");
+    QTest::addColumn<QString>("colour");
+    const QString tags = QStringLiteral("<i>x</i>").repeated(12000);
+    QTest::newRow("comment") << QStringLiteral("<!--%1-->").arg(tags) << 90000 << "yellow";
+    QTest::newRow("tag") << QStringLiteral("<a href=%1>").arg(QString(90000, QLatin1Char('x')))
+                         << 60000 << "navy";
+    QTest::newRow("quoted value")
+        << QStringLiteral("%1<a href=\"%2\">").arg(tags, QString(90000, QLatin1Char('x')))
+        << 150000 << "blue";
+    QTest::newRow("table") << QStringLiteral("<TABLE BORDER=1>%1</TABLE>").arg(tags) << 50000
+                           << "maroon";
+}
+
+void TestTColorMemo::longLineOpenedBeforeTheView()
+{
+    QFETCH(QString, text);
+    QFETCH(int, viewAt);
+    QFETCH(QString, colour);
+    Editor e(text);
+    QTextCursor c(e.memo->document());
+    c.setPosition(viewAt);
+    e.memo->setTextCursor(c);
+    e.memo->ensureCursorVisible();
+    e.paint();
+    const int from = e.firstVisible() + 2;
+    QCOMPARE(e.stretch(from, from + 20),
+             QStringLiteral("<%1>%2</%1>").arg(colour, text.mid(from, 20)));
+}
+
+void TestTColorMemo::longLineEditedBeforeTheView_data()
+{
+    // The view is near the end of a long line; the line is changed near its start, out
+    // of view. The colour of the text in view before and after ("": the base control's).
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const QString plain = QStringLiteral("x y ").repeated(30000);
+    const QString comment = QStringLiteral("<!--") + plain + QStringLiteral("-->");
+    QTest::newRow("comment opened") << plain + QStringLiteral("-->") << 10 << 0 << "<!--" << ""
+                                    << "yellow";
+    QTest::newRow("comment closed") << comment << 10 << 0 << "-->" << "yellow" << "";
+    QTest::newRow("comment start deleted") << comment << 0 << 1 << "" << "yellow" << "";
+    QTest::newRow("comment start typed back")
+        << QStringLiteral("!--") + plain + QStringLiteral("-->") << 0 << 0 << "<" << ""
+        << "yellow";
+    QTest::newRow("tag opened") << plain + QStringLiteral(">") << 10 << 0 << "<" << "" << "navy";
+}
+
+void TestTColorMemo::longLineEditedBeforeTheView()
+{
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(int, removed);
+    QFETCH(QString, inserted);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    Editor e(text);
+    QTextCursor end(e.memo->document());
+    end.setPosition(int(text.size()) - 2000);
+    e.memo->setTextCursor(end);
+    e.memo->ensureCursorVisible();
+    e.paint();
+    auto shownIn = [&](const QString &colour) {
+        const int from = e.firstVisible() + 2;
+        const QString chars = e.memo->document()->toRawText().mid(from, 20);
+        QCOMPARE(e.stretch(from, from + 20),
+                 colour.isEmpty() ? chars : QStringLiteral("<%1>%2</%1>").arg(colour, chars));
+    };
+    shownIn(before);
+    // The edit comes from elsewhere (another command), leaving the view where it is.
+    QTextCursor edit(e.memo->document());
+    edit.setPosition(at);
+    edit.setPosition(at + removed, QTextCursor::KeepAnchor);
+    edit.insertText(inserted);
+    e.paint();
+    shownIn(after);
 }
 
 QTEST_MAIN(TestTColorMemo)
