@@ -6,6 +6,7 @@
 #include "editor/tcolormemo.h"
 #include "filemanager/filemanager.h"
 #include "host/appservices.h"
+#include "host/host.h"
 #include "host/prompts.h"
 #include "preview/previewpage.h"
 #include "preview/tesikatselu1.h"
