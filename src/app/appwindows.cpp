@@ -139,6 +139,8 @@ void AppWindows::connectWindows()
                      &QWidget::close);
     QObject::connect(main, &TMainForm::previewShown, previewPage,
                      &PreviewPage::showDocumentAddress);
+    QObject::connect(previewPage, &PreviewPage::browserVisibilityChanged, main,
+                     &TMainForm::RefreshPreviewPage);
     QObject::connect(main, &TMainForm::generatedSiteOpened, previewPage,
                      &PreviewPage::ShowFileInBrowser);
     const std::pair<QAction *, QString> webPages[] = {

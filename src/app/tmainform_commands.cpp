@@ -84,7 +84,17 @@ void TMainForm::connectCommands()
 
     // Browsers
     for (QAction *a : {Esikatseleselaimessa1, ToolButton17, ToolButton36})
-        connect(a, &QAction::triggered, this, [this] { StartBrowser(CurrentRow()); });
+        connect(a, &QAction::triggered, this, [this] {
+            // A document with no file has nothing a browser could read.
+            const QString row = CurrentRow();
+            if (row.isEmpty() || row == DocumentTable::Untitled) {
+                prompts().message(
+                    this, QStringLiteral("Tallenna dokumentti ennen kuin esikatselet sitä selaimessa."),
+                    QStringLiteral("Zentrel light"), Prompts::Icon::Information, Prompts::Ok);
+                return;
+            }
+            StartBrowser(row);
+        });
     connect(InternetExplorer1, &QAction::triggered, this, [this] { chooseBrowser(1); });
     connect(NetscapeNavigator1, &QAction::triggered, this, [this] { chooseBrowser(2); });
     browsers[0] = {QStringLiteral("Oletusselain"), QStringLiteral("/usr/bin/xdg-open")};
@@ -95,7 +105,13 @@ void TMainForm::connectCommands()
 
     // View keys
     connect(N14, &QAction::triggered, this, [this] { ShowPage(0); });
-    connect(N21, &QAction::triggered, this, [this] { ShowPage(1); });
+    connect(N21, &QAction::triggered, this, [this] {
+        // Already showing: the page change refreshes nothing, so refresh here.
+        if (Pagecontrol2->currentIndex() == 1)
+            RefreshPreviewPage();
+        else
+            ShowPage(1);
+    });
     connect(N31, &QAction::triggered, this, [this] { ShowPage(2); });
     connect(Tykalupalkinasetukset1, &QAction::triggered, this, &TMainForm::ToolbarCycle);
     connect(Projektiikkuna1, &QAction::triggered, this, &TMainForm::ToggleTagBar);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolButton>
 
 PreviewPage::PreviewPage(Host &host, ViewStates &views)
@@ -44,10 +45,12 @@ PreviewPage::PreviewPage(Host &host, ViewStates &views)
     });
 
     connect(Edit1, &QLineEdit::returnPressed, this, &PreviewPage::Edit1KeyPress);
+    BrowserPlace->installEventFilter(this);
 }
 
 void PreviewPage::showDocumentAddress(const QString &path, bool loadIt)
 {
+    m_visibilityPending = false;
     Edit1->setText(path);
     if (loadIt && !m_ownLoad)
         load(path);
@@ -201,8 +204,25 @@ void PreviewPage::updateReloadHint(bool announce)
     QApplication::sendEvent(SpeedButton17, &tip);
 }
 
+void PreviewPage::browserShownOrHidden()
+{
+    // A page change shows or hides the browser and then refreshes the page itself; only a
+    // change that no refresh followed is reported, once.
+    if (m_visibilityPending)
+        return;
+    m_visibilityPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!m_visibilityPending)
+            return;
+        m_visibilityPending = false;
+        emit browserVisibilityChanged();
+    });
+}
+
 bool PreviewPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == BrowserPlace && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        browserShownOrHidden();
     if (watched == SpeedButton17
         && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
         updateReloadHint(event->type() == QEvent::Enter);

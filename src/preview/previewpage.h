@@ -53,6 +53,10 @@ public:
     void SpeedButton4Click();
     void Edit1KeyPress();
 
+signals:
+    // The browser was shown or hidden by something other than a refresh of the page.
+    void browserVisibilityChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -62,11 +66,14 @@ private:
     void load(const QString &address);
     void refreshHistoryButtons();
     void updateReloadHint(bool announce);
+    void browserShownOrHidden();
 
     Host &m_host;
     ViewStates &m_views;
     // While a command shows the page itself, the page change does not load the document.
     bool m_ownLoad = false;
+    // A visibility change waits for the event loop; a refresh meanwhile makes it moot.
+    bool m_visibilityPending = false;
     // The reload button's hint as last shown.
     QString m_reloadHint;
 };

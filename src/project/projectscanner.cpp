@@ -26,13 +26,28 @@ bool oneOf(QStringView s, std::initializer_list<const char *> list)
 
 } // namespace
 
-void ProjectScanner::scan(const QString &text)
+bool ProjectScanner::isColourAt(QStringView text, qsizetype at)
+{
+    if (at < 0 || at + 7 > text.size() || text.at(at) != QLatin1Char('#'))
+        return false;
+    for (qsizetype i = at + 1; i < at + 7; ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+void ProjectScanner::scan(const QString &text, const std::function<void()> &tick)
 {
     m_images.clear();
     m_links.clear();
     m_colours.clear();
     const QChar quote = QLatin1Char('"');
+    int quotes = 0;
     for (int p = text.indexOf(quote); p >= 0; p = text.indexOf(quote, p + 1)) {
+        if (tick && ++quotes % QuotesPerTick == 0)
+            tick();
         const int start = qMax(0, p - NameWindow);
         const QStringView ending = p >= 3 ? QStringView(text).mid(p - 3, 3) : QStringView();
         if (oneOf(ending, {"net", ".fi", "org", ".uk", "com", "htm", "asp"})) {
@@ -52,7 +67,7 @@ void ProjectScanner::scan(const QString &text)
                                  name, start + from, int(name.size())});
             }
         }
-        if (p + 8 < text.size() && text.at(p + 1) == QLatin1Char('#') && text.at(p + 8) == quote
+        if (p + 8 < text.size() && isColourAt(text, p + 1) && text.at(p + 8) == quote
             && m_colours.size() < MaxEntries) {
             const int lead = qMax(0, p - ColourLead);
             const QString window = text.mid(lead, p + 9 - lead);

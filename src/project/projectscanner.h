@@ -4,6 +4,7 @@
 // so a text with CR LF breaks gives positions the editor operations accept directly.
 #include <QList>
 #include <QString>
+#include <functional>
 
 struct ProjectEntry {
     QString display;    // "kuva 1: talo.jpg", "linkki 2: uutiset.htm", "hex 1: BGCOLOR=\"#FFFFFF\""
@@ -16,8 +17,13 @@ class ProjectScanner
 {
 public:
     static constexpr int MaxEntries = 1000;
+    static constexpr int QuotesPerTick = 512;
 
-    void scan(const QString &text);
+    // Calls `tick` now and then on a long text, so a waiting window can keep moving.
+    void scan(const QString &text, const std::function<void()> &tick = {});
+
+    // "#" and exactly six hexadecimal digits, as at `at` in `text` ("#sivu01" is a link).
+    static bool isColourAt(QStringView text, qsizetype at);
 
     const QList<ProjectEntry> &images() const { return m_images; }
     const QList<ProjectEntry> &links() const { return m_links; }

@@ -20,6 +20,8 @@
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -161,14 +163,27 @@ bool TProjekti::editingPageShown() const
     return m_host.currentPage() == Host::Page::Editing;
 }
 
+int TProjekti::shownLineCount(const QTextDocument &document)
+{
+    // A line break at the very end starts no line of its own.
+    int lines = document.blockCount();
+    if (lines > 1 && document.lastBlock().length() <= 1)
+        --lines;
+    return lines;
+}
+
 void TProjekti::SpeedButton1Click()
 {
+    // The wait below lets events through; a refresh asked for meanwhile is this one.
+    if (m_scanning)
+        return;
     m_host.showPage(Host::Page::Editing);
     TInfoform *wait = nullptr;
-    if (m_host.editor().editor()->document()->blockCount() > LongText && m_pleaseWait) {
+    if (m_pleaseWait && shownLineCount(*m_host.editor().editor()->document()) > LongText) {
         wait = m_pleaseWait;
         wait->start();
     }
+    m_scanning = true;
 
     ListBox1->clear();
     ListBox2->clear();
@@ -179,12 +194,17 @@ void TProjekti::SpeedButton1Click()
     auto *links = new QTreeWidgetItem(root, {QStringLiteral("Linkit")});
     auto *colours = new QTreeWidgetItem(root, {QStringLiteral("Hexat")});
 
-    m_scanner.scan(m_host.editor().Text());
+    // The waiting window's animation runs on timer events.
+    std::function<void()> tick;
+    if (wait)
+        tick = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    m_scanner.scan(m_host.editor().Text(), tick);
     fillKind(ListBox1, images, m_scanner.images());
     fillKind(ListBox2, links, m_scanner.links());
     fillKind(ListBox3, colours, m_scanner.colours());
     TreeView1->expandAll();
 
+    m_scanning = false;
     if (wait)
         wait->stop();
 }
@@ -266,6 +286,8 @@ void TProjekti::ListBox3DblClick(QListWidgetItem *item)
         return;
     const ProjectEntry entry = m_scanner.colours().at(row);
     const QString code = ProjectScanner::colourCode(entry);
+    if (!ProjectScanner::isColourAt(QStringLiteral("#") + code, 0))
+        return;
     CheckBox1->setChecked(true);
     EditorOps &ed = m_host.editor();
     ed.setSelStart(entry.position);
@@ -293,11 +315,13 @@ void TProjekti::replaceColour(const ProjectEntry &entry, const QString &digits)
     // where the old ones still stand.
     EditorOps &ed = m_host.editor();
     const QString code = ProjectScanner::colourCode(entry);
-    if (ed.Text().mid(entry.position, entry.length) != code)
+    const QString colour = digits.startsWith(QLatin1Char('#')) ? digits : QStringLiteral("#") + digits;
+    if (colour.size() != 7 || !ProjectScanner::isColourAt(colour, 0)
+        || ed.Text().mid(entry.position, entry.length) != code)
         return;
     ed.setSelStart(entry.position);
     ed.setSelLength(entry.length);
-    ed.setSelText(digits.startsWith(QLatin1Char('#')) ? digits.mid(1) : digits);
+    ed.setSelText(colour.mid(1));
     SpeedButton1Click();
 }
 

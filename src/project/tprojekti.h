@@ -11,6 +11,7 @@ class QCheckBox;
 class QListWidget;
 class QListWidgetItem;
 class QTabWidget;
+class QTextDocument;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -41,6 +42,8 @@ public:
     QToolButton *SpeedButton2;  // "Sulje"
 
     const ProjectScanner &scanner() const { return m_scanner; }
+    // Lines as the editor numbers them: a final line break adds none.
+    static int shownLineCount(const QTextDocument &document);
 
     // Rescans the current document and rebuilds the tree and the lists.
     void SpeedButton1Click();
@@ -81,4 +84,5 @@ private:
     ViewStates &m_views;
     TInfoform *m_pleaseWait = nullptr;
     ProjectScanner m_scanner;
+    bool m_scanning = false;
 };

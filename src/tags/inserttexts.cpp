@@ -1,5 +1,6 @@
 #include "tags/inserttexts.h"
 
+#include "base/datetimetext.h"
 #include "settings/defaultsettings.h"
 
 #include <QLocale>
@@ -46,22 +47,19 @@ QString InsertTexts::mailLink(const QString &address, const QString &subject,
         + linkText + QStringLiteral("</a>");
 }
 
-QString InsertTexts::date(const QDateTime &moment)
+QString InsertTexts::date(const QDateTime &moment, const QLocale &locale)
 {
-    const QLocale fi(QLocale::Finnish);
-    return fi.toString(moment.date(), QLocale::ShortFormat);
+    return DateTimeText::shortDate(moment.date(), locale);
 }
 
-QString InsertTexts::time(const QDateTime &moment)
+QString InsertTexts::time(const QDateTime &moment, const QLocale &locale)
 {
-    // Formatted from the whole moment so that the zone in the long format is its own.
-    const QLocale fi(QLocale::Finnish);
-    return fi.toString(moment, fi.timeFormat(QLocale::LongFormat));
+    return DateTimeText::longTime(moment.time(), locale);
 }
 
-QString InsertTexts::dateTime(const QDateTime &moment)
+QString InsertTexts::dateTime(const QDateTime &moment, const QLocale &locale)
 {
-    return date(moment) + QStringLiteral(" / ") + time(moment);
+    return date(moment, locale) + QStringLiteral(" / ") + time(moment, locale);
 }
 
 QString InsertTexts::homePageAddress()

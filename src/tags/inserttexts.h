@@ -2,6 +2,7 @@
 // The texts that the insert commands put into a document: the meta block, the e-mail
 // link, the date and time, and the logo link. Line breaks are CR LF.
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 class InsertTexts
@@ -25,10 +26,12 @@ public:
     static QString mailLink(const QString &address, const QString &subject,
                             const QString &statusText, const QString &linkText);
 
-    // Finnish short date ("5.3.2024") and long time ("14.05.09 UTC") formats.
-    static QString date(const QDateTime &moment);
-    static QString time(const QDateTime &moment);
-    static QString dateTime(const QDateTime &moment);
+    // The locale's short date and long time, the time without a zone name; the Finnish
+    // date and time read "12.12.2026 / 21.46.38". QLocale() is the system locale unless
+    // something (a test) set another default.
+    static QString date(const QDateTime &moment, const QLocale &locale = QLocale());
+    static QString time(const QDateTime &moment, const QLocale &locale = QLocale());
+    static QString dateTime(const QDateTime &moment, const QLocale &locale = QLocale());
 
     static QString homePageAddress();
     static QString logoImageAddress();

@@ -152,8 +152,9 @@ bool TRGBlaskuri::setColourCode(const QString &code)
 
 void TRGBlaskuri::exchangeColour(const QString &code, Replacement replace)
 {
-    setColourCode(code);
-    m_replace = std::move(replace);
+    // A code it cannot read is shown as nothing and never written back.
+    if (setColourCode(code))
+        m_replace = std::move(replace);
     exec();
     m_replace = nullptr;
 }

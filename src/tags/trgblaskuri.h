@@ -41,7 +41,7 @@ public:
     // A colour handed over from outside (the project window): opens the calculator
     // modally on that colour. When the user copies the value with "Kopioi arvo",
     // `replace` gets the six digits before the calculator closes; closing it any other way
-    // drops the hand-over.
+    // drops the hand-over, and so does a code that is not a colour.
     using Replacement = std::function<void(const QString &digits)>;
     void exchangeColour(const QString &code, Replacement replace);
 

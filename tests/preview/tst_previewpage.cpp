@@ -43,6 +43,9 @@ private slots:
     void reloadTakesShownAddress();
     void homeAndHelpButtons();
     void fileShownInBrowserOverUntitledDocument();
+    void f11OnShownPageRefreshes();
+    void browserVisibilityChangeRefreshes();
+    void browserPreviewOfDocumentWithoutFile();
 };
 
 void TestPreviewPage::untitledShowsTextInsteadOfPanel()
@@ -237,6 +240,70 @@ void TestPreviewPage::fileShownInBrowserOverUntitledDocument()
     // A generated site's front page goes the same way.
     emit w->generatedSiteOpened(path);
     QCOMPARE(p.browser->loads.size(), 2);
+}
+
+void TestPreviewPage::f11OnShownPageRefreshes()
+{
+    Preview p;
+    TMainForm *w = p.main();
+    const QString path = p.f.tempPath(QStringLiteral("a.htm"));
+    typeInEditor(w, QStringLiteral("<P>yksi"));
+    p.f.prompts.saveFile(path);
+    w->SaveDocument();
+    QAction *f11 = actionNamed(w, "N21");
+    f11->trigger();
+    QCOMPARE(p.browser->loads.size(), 1);
+
+    // A save while the page shows: F11 again shows the saved change.
+    typeInEditor(w, QStringLiteral(" kaksi"));
+    w->SaveDocument();
+    f11->trigger();
+    QCOMPARE(p.browser->loads.size(), 2);
+    QCOMPARE(p.lastLoad(), QUrl::fromLocalFile(path));
+
+    // After following a link elsewhere, F11 brings the document back.
+    p.page()->LoadAddress(WebAddresses::home());
+    f11->trigger();
+    QCOMPARE(p.lastLoad(), QUrl::fromLocalFile(path));
+    QCOMPARE(p.page()->Edit1->text(), path);
+}
+
+void TestPreviewPage::browserVisibilityChangeRefreshes()
+{
+    Preview p;
+    TMainForm *w = p.main();
+    const QString path = p.f.tempPath(QStringLiteral("a.htm"));
+    writeFile(path, "<P>");
+    w->OpenSelectedFile(path);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    actionNamed(w, "N21")->trigger();
+    QCoreApplication::processEvents();
+    // The page change itself loads once, not again for the browser it showed.
+    QCOMPARE(p.browser->loads.size(), 1);
+
+    p.page()->LoadAddress(WebAddresses::home());
+    w->hide();
+    w->show();
+    QCoreApplication::processEvents();
+    QCOMPARE(p.lastLoad(), QUrl::fromLocalFile(path));
+    QCOMPARE(p.browser->loads.size(), 3);
+}
+
+void TestPreviewPage::browserPreviewOfDocumentWithoutFile()
+{
+    Preview p;
+    TMainForm *w = p.main();
+    typeInEditor(w, QStringLiteral("<P>"));
+    // A cancelled save as leaves the document without a file but the command enabled.
+    p.f.prompts.cancel(ScriptedPrompts::Kind::SaveFile);
+    w->SaveDocument();
+    QVERIFY(actionNamed(w, "Esikatseleselaimessa1")->isEnabled());
+    p.f.prompts.answer(Prompts::Ok);
+    actionNamed(w, "Esikatseleselaimessa1")->trigger();
+    QVERIFY(p.f.launcher.calls.isEmpty());
+    QCOMPARE(p.f.prompts.messages(),
+             QStringList{QStringLiteral("Tallenna dokumentti ennen kuin esikatselet sitä selaimessa.")});
 }
 
 QTEST_MAIN(TestPreviewPage)

@@ -11,6 +11,7 @@ private slots:
     void entries();
     void positionsSelectTheNames();
     void eachKindStopsAtTheLimit();
+    void longTextTicks();
 };
 
 void TestProjectScanner::entries_data()
@@ -50,6 +51,12 @@ void TestProjectScanner::entries_data()
                                                   << none << none << none;
     QTest::newRow("colour with five digits") << QStringLiteral("<FONT COLOR=\"#FF000\">")
                                              << none << none << none;
+    QTest::newRow("anchor is no colour") << QStringLiteral("<A HREF=\"#sivu01\">x</A>")
+                                         << none << none << none;
+    QTest::newRow("non-hex digits") << QStringLiteral("<FONT COLOR=\"#FFFN\"><P CLASS=\"#GG00FF\">")
+                                    << none << none << none;
+    QTest::newRow("lower-case digits") << QStringLiteral("<FONT COLOR=\"#ff00aa\">")
+                                       << none << none << QStringList{"hex 1: COLOR=\"#ff00aa\""};
     QTest::newRow("mixed in order")
         << QStringLiteral("<BODY TEXT=\"#000000\">\r\n<A HREF=\"koti.htm\"><IMG SRC=\"k.bmp\"></A>"
                           "\r\n<A HREF=\"www.x.org\">")
@@ -110,6 +117,20 @@ void TestProjectScanner::eachKindStopsAtTheLimit()
     QCOMPARE(scanner.images().last().display, QStringLiteral("kuva 1000: k1000.gif"));
     // A full kind does not stop the others.
     QCOMPARE(displays(scanner.links()), QStringList{"linkki 1: loppu.htm"});
+}
+
+void TestProjectScanner::longTextTicks()
+{
+    // Two quotes a line: the waiting window gets a turn every so many quotes.
+    const QString line = QStringLiteral("<FONT COLOR=\"#FF0000\">x</FONT>\r\n");
+    ProjectScanner scanner;
+    int ticks = 0;
+    scanner.scan(line.repeated(ProjectScanner::QuotesPerTick * 2), [&ticks] { ++ticks; });
+    QCOMPARE(ticks, 4);
+    QCOMPARE(scanner.colours().size(), ProjectScanner::MaxEntries);
+    ticks = 0;
+    scanner.scan(line.repeated(ProjectScanner::QuotesPerTick / 2 - 1), [&ticks] { ++ticks; });
+    QCOMPARE(ticks, 0);
 }
 
 QTEST_GUILESS_MAIN(TestProjectScanner)

@@ -4,10 +4,14 @@
 
 #include "project/tinfoform.h"
 #include "project/tprojekti.h"
+#include "settings/defaultsettings.h"
+#include "settings/settingsfile.h"
+#include "settings/settingslines.h"
 #include "settings/tasetukset.h"
 #include "tags/trgblaskuri.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,6 +44,23 @@ QStringList childTexts(QTreeWidgetItem *node)
     return out;
 }
 
+// Counts the events of one type that reach the watched object.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, int *count) : m_type(type), m_count(count) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
 } // namespace
 
 class TestProjekti : public QObject
@@ -55,6 +76,11 @@ private slots:
     void emptyDocumentRowSwitchesToTheLastTab();
     void switchTogglesWindowCheckAndLabel();
     void closeBoxKeepsCheckAndLabel();
+    void anchorIsNoColour();
+    void pleaseWaitFromLinesAsShown_data();
+    void pleaseWaitFromLinesAsShown();
+    void pleaseWaitMovesDuringTheScan();
+    void shownAtStartIsTicked();
 };
 
 void TestProjekti::refreshListsTheEntries()
@@ -264,6 +290,78 @@ void TestProjekti::closeBoxKeepsCheckAndLabel()
     // The next switch shows it again.
     w->Projektipuu1->trigger();
     QVERIFY(p->isVisible());
+}
+
+void TestProjekti::anchorIsNoColour()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    TProjekti *p = f.windows->Projekti;
+    const QString text = QStringLiteral("<A HREF=\"#sivu01\">x</A><FONT COLOR=\"#FFFN\">"
+                                        "<BODY BGCOLOR=\"#FFFFFF\">");
+    w->editor().setText(text);
+    p->SpeedButton1->click();
+    // Only the real colour is listed, so only it can reach the calculator and be rewritten.
+    QCOMPARE(rows(p->ListBox3), QStringList{"hex 1: BGCOLOR=\"#FFFFFF\""});
+    QCOMPARE(childTexts(p->TreeView1->topLevelItem(0)->child(2)), rows(p->ListBox3));
+}
+
+void TestProjekti::pleaseWaitFromLinesAsShown_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("finalBreak");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("400 with a final break") << 400 << true << false;
+    QTest::newRow("400 without") << 400 << false << false;
+    QTest::newRow("401 with a final break") << 401 << true << true;
+    QTest::newRow("401 without") << 401 << false << true;
+}
+
+void TestProjekti::pleaseWaitFromLinesAsShown()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, finalBreak);
+    QFETCH(bool, shown);
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    QStringList text(lines, QStringLiteral("<P>"));
+    w->editor().setText(text.join(QStringLiteral("\r\n")) + (finalBreak ? "\r\n" : ""));
+    int shows = 0;
+    EventCounter counter(QEvent::Show, &shows);
+    f.windows->Infoform->installEventFilter(&counter);
+    f.windows->Projekti->SpeedButton1->click();
+    QCOMPARE(shows > 0, shown);
+    QVERIFY(!f.windows->Infoform->isVisible());
+}
+
+void TestProjekti::pleaseWaitMovesDuringTheScan()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->editor().setText(QStringLiteral("<FONT COLOR=\"#FF0000\">x</FONT>\r\n").repeated(600));
+    // Timer events get through while the scan runs, the animation's among them.
+    bool waitingWhenRun = false;
+    QTimer::singleShot(0, w, [&] {
+        waitingWhenRun = f.windows->Infoform->isVisible() && f.windows->Infoform->animating();
+    });
+    f.windows->Projekti->SpeedButton1->click();
+    QVERIFY(waitingWhenRun);
+    QVERIFY(!f.windows->Infoform->isVisible());
+    QCOMPARE(f.windows->Projekti->ListBox3->count(), 600);
+}
+
+void TestProjekti::shownAtStartIsTicked()
+{
+    AppFixture f(false);
+    QStringList lines = DefaultSettings::lines(QDir::homePath());
+    lines[SettingsLines::ProjectShown] = QStringLiteral("1");
+    QVERIFY(SettingsFile::writeLines(f.services->settingsFile, lines));
+    // As the program starts: the main window shows before the settings are applied.
+    mainForm(f)->show();
+    QCoreApplication::processEvents();
+    QVERIFY(f.windows->Projekti->isVisible());
+    QVERIFY(mainForm(f)->Projektipuu1->isChecked());
+    QCOMPARE(f.windows->Asetukset->Label4->text(), QStringLiteral("Projekti-ikkuna päällä"));
 }
 
 QTEST_MAIN(TestProjekti)

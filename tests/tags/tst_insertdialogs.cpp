@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTimeZone>
 #include <QTimer>
@@ -111,6 +112,8 @@ private slots:
     void calculatorCopyCloses();
     void calculatorResetsOnMenuOpening();
     void colourHandedOver();
+    void unreadableCodeNeverGoesBack_data();
+    void unreadableCodeNeverGoesBack();
 };
 
 void TestInsertDialogs::entryPoints_data()
@@ -246,34 +249,49 @@ void TestInsertDialogs::mailLinkReplacesSelection()
 
 void TestInsertDialogs::dateAndTime_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("later");
 
-    QTest::newRow("time") << "klo1" << "9.05.07 UTC" << "18.00.00 UTC";
-    QTest::newRow("date") << "pvm1" << "5.3.2024" << "30.11.2025";
-    QTest::newRow("both") << "pvmklo2" << "5.3.2024 / 9.05.07 UTC" << "30.11.2025 / 18.00.00 UTC";
+    const QLocale fi(QLocale::Finnish, QLocale::Finland);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("time") << fi << "klo1" << "21.46.38" << "12.12.2026" << "18.00.00";
+    QTest::newRow("date") << fi << "pvm1" << "21.46.38" << "12.12.2026" << "30.11.2025";
+    QTest::newRow("both") << fi << "pvmklo2" << "21.46.38" << "12.12.2026" << "30.11.2025 / 18.00.00";
+    QTest::newRow("both, American")
+        << us << "pvmklo2" << "9:46:38 PM" << "12/12/26" << "11/30/25 / 6:00:00 PM";
 }
 
 void TestInsertDialogs::dateAndTime()
 {
+    QFETCH(QLocale, locale);
     QFETCH(QString, action);
-    QFETCH(QString, inserted);
+    QFETCH(QString, time);
+    QFETCH(QString, date);
     QFETCH(QString, later);
+    // The system locale, as the program sees it.
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
     AppFixture f;
     TMainForm *w = mainForm(f);
     QCOMPARE(w->klo1->text(), QStringLiteral("klo"));
     QCOMPARE(w->pvm1->text(), QStringLiteral("pvm"));
     QCOMPARE(w->pvmklo2->text(), QStringLiteral("pvm/klo"));
 
-    QDateTime moment(QDate(2024, 3, 5), QTime(9, 5, 7), QTimeZone::utc());
+    QDateTime moment(QDate(2026, 12, 12), QTime(21, 46, 38), QTimeZone::utc());
     f.services->now = [&moment] { return moment; };
     emit w->PvmKlo1->aboutToShow();
-    QCOMPARE(w->klo1->text(), QStringLiteral("Klo: 9.05.07 UTC"));
-    QCOMPARE(w->pvm1->text(), QStringLiteral("Pvm: 5.3.2024"));
-    QCOMPARE(w->pvmklo2->text(), QStringLiteral("Pvm/klo: 5.3.2024 / 9.05.07 UTC"));
+    const QString both = date + QStringLiteral(" / ") + time;
+    QCOMPARE(w->klo1->text(), QStringLiteral("Klo: ") + time);
+    QCOMPARE(w->pvm1->text(), QStringLiteral("Pvm: ") + date);
+    QCOMPARE(w->pvmklo2->text(), QStringLiteral("Pvm/klo: ") + both);
 
     // The value is taken when the entry is chosen, and replaces the selection.
+    const QString inserted = action == QLatin1String("klo1") ? time
+                             : action == QLatin1String("pvm1") ? date : both;
     w->editor().setText(QStringLiteral("<P>XX</P>"));
     w->editor().setSelStart(3);
     w->editor().setSelLength(2);
@@ -286,7 +304,7 @@ void TestInsertDialogs::dateAndTime()
     actionNamed(w, action.toLatin1().constData())->trigger();
     QCOMPARE(w->editor().Text(), later);
     // The captions keep the values of the last opening.
-    QCOMPARE(w->pvm1->text(), QStringLiteral("Pvm: 5.3.2024"));
+    QCOMPARE(w->pvm1->text(), QStringLiteral("Pvm: ") + date);
 }
 
 void TestInsertDialogs::logoLink()
@@ -491,6 +509,30 @@ void TestInsertDialogs::colourHandedOver()
     runModal(mainForm(f)->RGBsekoitin1, [c](QDialog *) { c->BitBtn1->click(); });
     QCOMPARE(replaced.size(), 1);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("FFFFFF"));
+}
+
+void TestInsertDialogs::unreadableCodeNeverGoesBack_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("anchor") << "#sivu01";
+    QTest::newRow("short, not hex") << "#FFFN";
+    QTest::newRow("seven digits") << "#FF00001";
+    QTest::newRow("empty") << "";
+}
+
+void TestInsertDialogs::unreadableCodeNeverGoesBack()
+{
+    QFETCH(QString, code);
+    AppFixture f;
+    TRGBlaskuri *c = f.windows->RGBlaskuri;
+    QStringList replaced;
+    QTimer::singleShot(0, c, [&] {
+        c->BitBtn1->click();           // "Kopioi arvo" with whatever the sliders hold
+        if (c->isVisible())
+            c->reject();
+    });
+    c->exchangeColour(code, [&](const QString &d) { replaced << d; });
+    QVERIFY(replaced.isEmpty());
 }
 
 QTEST_MAIN(TestInsertDialogs)

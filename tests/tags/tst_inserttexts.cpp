@@ -81,27 +81,36 @@ void TestInsertTexts::mailLink()
 
 void TestInsertTexts::dateAndTime_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QDateTime>("moment");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
 
+    const QLocale fi(QLocale::Finnish, QLocale::Finland);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QTimeZone utc = QTimeZone::utc();
-    QTest::newRow("single digits")
-        << QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7), utc) << "5.3.2024" << "9.05.07 UTC";
-    QTest::newRow("double digits")
-        << QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58), utc) << "31.12.1999" << "23.59.58 UTC";
-    QTest::newRow("midnight")
-        << QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0), utc) << "1.1.2000" << "0.00.00 UTC";
+    // No zone name: a page comment has no use for one.
+    QTest::newRow("Finnish")
+        << fi << QDateTime(QDate(2026, 12, 12), QTime(21, 46, 38), utc) << "12.12.2026" << "21.46.38";
+    QTest::newRow("Finnish, single digits")
+        << fi << QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7), utc) << "5.3.2024" << "9.05.07";
+    QTest::newRow("Finnish, midnight")
+        << fi << QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0), utc) << "1.1.2000" << "0.00.00";
+    QTest::newRow("Finnish, local time")
+        << fi << QDateTime(QDate(2026, 12, 12), QTime(21, 46, 38)) << "12.12.2026" << "21.46.38";
+    QTest::newRow("American")
+        << us << QDateTime(QDate(2026, 12, 12), QTime(21, 46, 38), utc) << "12/12/26" << "9:46:38 PM";
 }
 
 void TestInsertTexts::dateAndTime()
 {
+    QFETCH(QLocale, locale);
     QFETCH(QDateTime, moment);
     QFETCH(QString, date);
     QFETCH(QString, time);
-    QCOMPARE(InsertTexts::date(moment), date);
-    QCOMPARE(InsertTexts::time(moment), time);
-    QCOMPARE(InsertTexts::dateTime(moment), date + QStringLiteral(" / ") + time);
+    QCOMPARE(InsertTexts::date(moment, locale), date);
+    QCOMPARE(InsertTexts::time(moment, locale), time);
+    QCOMPARE(InsertTexts::dateTime(moment, locale), date + QStringLiteral(" / ") + time);
 }
 
 void TestInsertTexts::logoLink()
