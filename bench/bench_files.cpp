@@ -9,6 +9,8 @@
 #include "base/documentjournal.h"
 #include "editor/tcolormemo.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -158,9 +160,10 @@ ZENTREL_BENCH(benchJournalTyping, "files: key press with the journal off and on"
     const qint64 size = ctx.quick ? 1'000'000 : 10'000'000;
     const int keys = ctx.quick ? 200 : 1000;
     const QString label = QStringLiteral("%1 MB").arg(size / 1'000'000);
-    double perKey[2] = {0, 0};
+    // Each twice, taking the better one, so the first round's warm-up counts for neither.
+    double perKey[2] = {1e9, 1e9};
     double journalPass = 0;
-    for (int on = 0; on < 2; ++on) {
+    for (int on : {0, 1, 0, 1}) {
         QTemporaryDir dir;
         SilentPrompts prompts;
         NoLauncher launcher;
@@ -190,7 +193,7 @@ ZENTREL_BENCH(benchJournalTyping, "files: key press with the journal off and on"
             QCoreApplication::sendEvent(w->ColorMemo1, &release);
             QCoreApplication::processEvents();
         }
-        perKey[on] = ms(t) / keys;
+        perKey[on] = std::min(perKey[on], ms(t) / keys);
         if (on) {
             // The one pass on the window's thread once the typing stops: the text is taken
             // and handed to the worker.
