@@ -8,15 +8,20 @@
 #include "app/appwindows.h"
 #include "host/prompts.h"
 #include "app/tmainform.h"
+#include "base/documentjournal.h"
 #include "editor/tcolormemo.h"
+
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -145,7 +150,7 @@ ZENTREL_BENCH(benchOpenSave, "files: open and save large documents")
         w->setOpenFilesRow(w->CurrentSlot(), path);
         QCoreApplication::processEvents();
         const double open = ms(t);
-        w->Documents[w->CurrentSlot()].Modified = true;
+        w->Documents[w->CurrentSlot()].setModified(true);
         t.restart();
         w->SaveDocument();
         const double save = ms(t);
@@ -162,6 +167,71 @@ ZENTREL_BENCH(benchOpenSave, "files: open and save large documents")
         ctx.figure(QStringLiteral("save %1, Zentrel").arg(label), save, QStringLiteral("ms"));
         ctx.figure(QStringLiteral("save %1, ratio").arg(label), save / bareSave, QStringLiteral("x"), 1.25);
         w->ColorMemo1->clear();
-        w->Documents[w->CurrentSlot()].Modified = false;
+        w->Documents[w->CurrentSlot()].setModified(false);
     }
+}
+
+// Typing must cost the same with the journal on: a key press only restarts its timer, and the
+// journal is written once the typing stops.
+ZENTREL_BENCH(benchJournalTyping, "files: key press with the journal off and on")
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const qint64 size = ctx.quick ? 1'000'000 : 10'000'000;
+    const int keys = ctx.quick ? 200 : 1000;
+    const QString label = QStringLiteral("%1 MB").arg(size / 1'000'000);
+    // Each twice, taking the better one, so the first round's warm-up counts for neither.
+    double perKey[2] = {1e9, 1e9};
+    double journalPass = 0;
+    for (int on : {0, 1, 0, 1}) {
+        QTemporaryDir dir;
+        SilentPrompts prompts;
+        NoLauncher launcher;
+        AppServices services{prompts, launcher, dir.filePath(QStringLiteral("Zentrel_data.dat")),
+                             on ? dir.filePath(QStringLiteral("journal")) : QString()};
+        AppWindows windows(services);
+        QCoreApplication::processEvents();
+        TMainForm *w = windows.MainForm;
+        w->resize(1000, 700);
+        w->show();
+        const QString path = dir.filePath(QStringLiteral("iso.htm"));
+        {
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            f.write(generatedHtml(size));
+        }
+        w->LoadDocument(path);
+        w->setOpenFilesRow(w->CurrentSlot(), path);
+        QCoreApplication::processEvents();
+        w->ColorMemo1->setFocus();
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < keys; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QCoreApplication::sendEvent(w->ColorMemo1, &press);
+            QCoreApplication::sendEvent(w->ColorMemo1, &release);
+            QCoreApplication::processEvents();
+        }
+        perKey[on] = std::min(perKey[on], ms(t) / keys);
+        if (on) {
+            // The one pass on the window's thread once the typing stops: the text is taken
+            // and handed to the worker.
+            QTimer *timer = w->findChild<QTimer *>(QStringLiteral("journalTimer"));
+            t.restart();
+            if (timer) {
+                timer->start(0);
+                while (timer->isActive())
+                    QCoreApplication::processEvents();
+            }
+            journalPass = ms(t);
+            w->journal()->flush();
+        }
+        w->Documents[w->CurrentSlot()].setModified(false);
+    }
+    ctx.figure(QStringLiteral("key press in %1, journal off").arg(label), perKey[0], QStringLiteral("ms"));
+    ctx.figure(QStringLiteral("key press in %1, journal on").arg(label), perKey[1], QStringLiteral("ms"));
+    ctx.figure(QStringLiteral("key press in %1, on/off ratio").arg(label), perKey[1] / perKey[0],
+               QStringLiteral("x"), 1.10);
+    ctx.figure(QStringLiteral("journal pass after typing stops, %1").arg(label), journalPass,
+               QStringLiteral("ms"));
 }

@@ -79,6 +79,9 @@ AppWindows::AppWindows(AppServices &s)
                                 MainForm);
     connectWindows();
     registerLines();
+    // Queued after the settings are applied at start-up.
+    QMetaObject::invokeMethod(MainForm, &TMainForm::restoreLeftBehindDocuments,
+                              Qt::QueuedConnection);
 }
 
 AppWindows::~AppWindows()

@@ -1,6 +1,7 @@
 #include "host/appservices.h"
 #include "app/appwindows.h"
 #include "base/documentfile.h"
+#include "base/documentjournal.h"
 #include "host/qtprompts.h"
 #include "app/tmainform.h"
 
@@ -24,7 +25,8 @@ int main(int argc, char *argv[])
 
     QtPrompts prompts;
     SystemLauncher launcher;
-    AppServices services{prompts, launcher, AppServices::defaultSettingsFile()};
+    AppServices services{prompts, launcher, AppServices::defaultSettingsFile(),
+                         DocumentJournal::defaultFolder()};
     AppWindows windows(services);
     QObject::connect(windows.MainForm, &TMainForm::closed, &app, &QApplication::quit);
     windows.MainForm->showMaximized();

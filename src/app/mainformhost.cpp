@@ -32,7 +32,7 @@ QString MainFormHost::currentCaption() const
 
 bool MainFormHost::currentModified() const
 {
-    return m_main.Documents[m_main.CurrentSlot()].Modified;
+    return m_main.Documents[m_main.CurrentSlot()].Modified();
 }
 
 const DocumentTable &MainFormHost::documents() const

@@ -10,6 +10,7 @@ target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tmainform.h ${CMAKE_CURRENT_LIST_DIR}/tmainform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tmainform_documents.cpp ${CMAKE_CURRENT_LIST_DIR}/tmainform_commands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tmainform_insert.cpp ${CMAKE_CURRENT_LIST_DIR}/tmainform_settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tmainform_journal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainformactions.h ${CMAKE_CURRENT_LIST_DIR}/mainformactions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainformhost.h ${CMAKE_CURRENT_LIST_DIR}/mainformhost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tfinddialog.h ${CMAKE_CURRENT_LIST_DIR}/tfinddialog.cpp

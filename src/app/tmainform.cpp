@@ -10,6 +10,7 @@
 #include "controls/resources.h"
 #include "controls/tsplitter.h"
 #include "editor/tcolormemo.h"
+#include "base/documentjournal.h"
 #include "host/appservices.h"
 #include "settings/settingsmodel.h"
 
@@ -90,6 +91,8 @@ TMainForm::TMainForm(AppServices &services, SettingsModel &settings, ViewStates 
 
     connectCommands();
 
+    setUpJournal();
+
     // The document set starts with one untitled document.
     Documents[0].FileName = DocumentTable::Untitled;
     Documents.setPath(0, DocumentTable::Untitled);
@@ -131,6 +134,10 @@ QTextDocument *TMainForm::newTextDocument()
 {
     QTextDocument *doc = TColorMemo::createDocument(this);
     doc->setDefaultFont(ColorMemo1 ? ColorMemo1->font() : font());
+    connect(doc, &QTextDocument::contentsChanged, this,
+            [this, doc] { documentContentsChanged(slotOf(doc)); });
+    connect(doc, &QTextDocument::modificationChanged, this,
+            [this, doc](bool modified) { documentModificationChanged(slotOf(doc), modified); });
     return doc;
 }
 

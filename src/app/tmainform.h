@@ -9,10 +9,12 @@
 #include "settings/viewstates.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <memory>
 #include <optional>
 
 struct AppServices;
+class DocumentJournal;
 class Host;
 class MainFormHost;
 class Prompts;
@@ -23,6 +25,7 @@ class QPlainTextEdit;
 class QPrinter;
 class QStackedWidget;
 class QTabBar;
+class QTimer;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -272,6 +275,12 @@ public:
     // The close request; returns whether the window may close.
     bool FormCloseQuery();
 
+    // Offers to reopen the documents of a run that ended without cleaning up; run once at
+    // start-up, after the settings are applied.
+    void restoreLeftBehindDocuments();
+    // Keeps the journals of this run; null when the program runs without one.
+    DocumentJournal *journal() const { return m_journal.get(); }
+
 private:
     void buildActions();
     void buildMenus();
@@ -290,6 +299,13 @@ private:
     void leaveTab(int index);
     void removeLastTab();
     void EditorChanged();
+    void updateSaveButtons();
+    int slotOf(const QTextDocument *doc) const;
+    void documentContentsChanged(int slot);
+    void documentModificationChanged(int slot, bool modified);
+    void setUpJournal();
+    void writeJournals();
+    void forgetJournal(int slot);
     void updateWindowCaption();
     void updateCloseCaption();
     void printText(const QString &text, const QFont &font);
@@ -316,4 +332,8 @@ private:
     std::optional<TColor> m_appliedBackground, m_appliedText;
     TextSearch m_search;
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<DocumentJournal> m_journal;
+    // Restarted on every change; the changed documents' journals are written when it fires.
+    QTimer *m_journalTimer = nullptr;
+    QSet<int> m_journalPending;
 };

@@ -304,7 +304,6 @@ void TMainForm::ShowCaretPosition()
 void TMainForm::ColorMemo1KeyDown(QKeyEvent *event, bool *handled)
 {
     ShowCaretPosition();
-    MarkModified();
     ColorMemo1->viewport()->setCursor(Qt::IBeamCursor);
     if (event->modifiers() & Qt::AltModifier) {
         switch (event->key()) {

@@ -3,6 +3,7 @@
 
 #include "app/textprinter.h"
 #include "base/documentfile.h"
+#include "base/fileerrortext.h"
 #include "base/textpositions.h"
 #include "controls/resources.h"
 #include "editor/tcolormemo.h"
@@ -27,8 +28,6 @@
 namespace {
 const QString SaveQuestion = QStringLiteral("Tallennetaanko muutokset %1?");
 const QString OpenQuestion = QStringLiteral("  Haluatko avata tallentamatta edellistä?");
-const QString ReadError = QStringLiteral("Virhe luettaessa tietoa");
-const QString WriteError = QStringLiteral("Virhe kirjoitettaessa tietoa");
 } // namespace
 
 // ---------------------------------------------------------------- the document table
@@ -53,7 +52,7 @@ void TMainForm::SetDocumentName(const QString &path)
 
 void TMainForm::MarkModified()
 {
-    Documents[CurrentSlot()].Modified = true;
+    Documents[CurrentSlot()].setModified(true);
 }
 
 void TMainForm::updateWindowCaption()
@@ -80,14 +79,19 @@ void TMainForm::updateCloseCaption()
 
 void TMainForm::EditorChanged()
 {
-    ToolButton4->setEnabled(true);
-    ToolButton23->setEnabled(true);
-    // A changed document can always be saved from the keyboard too.
-    FileSaveItem->setEnabled(true);
+    updateSaveButtons();
     emit editorTextChanged();
     ColorMemo1->viewport()->setCursor(Qt::IBeamCursor);
     m_captionFollowsDocument = true;
     updateWindowCaption();
+}
+
+void TMainForm::updateSaveButtons()
+{
+    // A changed document can always be saved from the keyboard too.
+    const bool modified = Documents[CurrentSlot()].Modified();
+    for (QAction *a : {ToolButton4, ToolButton23, FileSaveItem})
+        a->setEnabled(modified);
 }
 
 void TMainForm::leaveTab(int index)
@@ -183,6 +187,7 @@ void TMainForm::removeLastTab()
     TabSet1->removeTab(last);
     m_switching = false;
     enterTab(last - 1);
+    forgetJournal(last);
     delete slot.Lines;
     slot = DocumentSlot();
     Documents.CaretPositions[size_t(last)] = 0;
@@ -193,7 +198,7 @@ void TMainForm::removeLastTab()
 void TMainForm::Suljedokumentti1Click()
 {
     int slot = CurrentSlot();
-    if (Documents[slot].Modified) {
+    if (Documents[slot].Modified()) {
         Prompts::Button answer = prompts().message(
             this, SaveQuestion.arg(TabSet1->tabText(slot)), QStringLiteral("Zentrel light"),
             Prompts::Icon::Question, Prompts::Yes | Prompts::No | Prompts::Cancel);
@@ -202,9 +207,9 @@ void TMainForm::Suljedokumentti1Click()
         if (answer == Prompts::Yes)
             SaveDocument();
         else
-            Documents[slot].Modified = false;
+            Documents[slot].setModified(false);
     }
-    if (Documents[slot].Modified)
+    if (Documents[slot].Modified())
         return;
     if (slot == tabCount() - 1 && slot > 0) {
         removeLastTab();
@@ -214,6 +219,8 @@ void TMainForm::Suljedokumentti1Click()
     Documents[slot].FileName = DocumentTable::Untitled;
     Documents[slot].encoding = DocumentFile::Encoding::Utf8;
     ColorMemo1->clear();
+    Documents[slot].setModified(false);
+    forgetJournal(slot);
     TabSet1->setTabText(slot, DocumentTable::Untitled);
     updateWindowCaption();
 }
@@ -222,7 +229,7 @@ bool TMainForm::FormCloseQuery()
 {
     bool canClose = true;
     for (int i = 0; i < DocumentTable::Size; ++i) {
-        if (!Documents[i].Modified)
+        if (!Documents[i].Modified())
             continue;
         Prompts::Button answer = prompts().message(
             this, SaveQuestion.arg(TabSet1->tabText(i)), QStringLiteral("Zentrel light"),
@@ -233,11 +240,11 @@ bool TMainForm::FormCloseQuery()
             setCurrentTab(i);
             SaveDocument();
         } else {
-            Documents[i].Modified = false;
+            Documents[i].setModified(false);
         }
     }
     for (int i = 0; i < DocumentTable::Size; ++i)
-        if (Documents[i].Modified)
+        if (Documents[i].Modified())
             canClose = false;
     Pagecontrol2->setCurrentIndex(0);
     emit settingsSaveRequested();
@@ -256,7 +263,6 @@ bool TMainForm::NewDocument()
         slot.Lines = newTextDocument();
     slot.Lines->clear();
     slot.FileName = DocumentTable::Untitled;
-    slot.Modified = false;
     slot.encoding = DocumentFile::Encoding::Utf8;
     Documents.CaretPositions[size_t(index)] = 0;
     Documents.TopLines[size_t(index)] = 0;
@@ -264,6 +270,7 @@ bool TMainForm::NewDocument()
     setCurrentTab(index);
     setOpenFilesRow(index, DocumentTable::Untitled);
     ColorMemo1->clear();
+    slot.setModified(false);
     return true;
 }
 
@@ -282,6 +289,8 @@ bool TMainForm::NewHtmlDocument()
     ops.SetFocus();
     // Back 21 characters: the empty line between <BODY> and </BODY>.
     ops.setSelStart(ops.SelStart() - 21);
+    // A new page, not a change.
+    Documents[CurrentSlot()].setModified(false);
     ShowCaretPosition();
     return true;
 }
@@ -290,15 +299,15 @@ bool TMainForm::LoadDocument(const QString &path)
 {
     DocumentFile::Loaded loaded = DocumentFile::load(path);
     if (!loaded.ok) {
-        prompts().message(this, ReadError, QStringLiteral("Zentrel light"), Prompts::Icon::Error,
-                          Prompts::Ok);
+        prompts().message(this, FileErrorText::readMessage(loaded.error),
+                          QStringLiteral("Zentrel light"), Prompts::Icon::Error, Prompts::Ok);
         return false;
     }
     int slot = CurrentSlot();
-    Documents[slot].Modified = false;
     Documents[slot].encoding = loaded.encoding;
     SetDocumentName(path);
     ColorMemo1->setPlainText(TextPositions::toEditorText(loaded.text));
+    Documents[slot].setModified(false);
     Documents.CaretPositions[size_t(slot)] = 0;
     Documents.TopLines[size_t(slot)] = 0;
     return true;
@@ -324,20 +333,21 @@ bool TMainForm::WriteDocument(int slot)
             return false;
         encoding = DocumentFile::Encoding::Utf8;
     }
-    if (DocumentFile::save(path, text, encoding) != DocumentFile::SaveResult::Ok) {
-        prompts().message(this, WriteError, QStringLiteral("Zentrel light"), Prompts::Icon::Error,
-                          Prompts::Ok);
+    QString error;
+    if (DocumentFile::save(path, text, encoding, &error) != DocumentFile::SaveResult::Ok) {
+        prompts().message(this, FileErrorText::writeMessage(error), QStringLiteral("Zentrel light"),
+                          Prompts::Icon::Error, Prompts::Ok);
         return false;
     }
     Documents[slot].encoding = encoding;
-    Documents[slot].Modified = false;
+    Documents[slot].setModified(false);
     emit documentSaved(path);
     return true;
 }
 
 bool TMainForm::confirmOpenOverModified()
 {
-    if (!Documents[CurrentSlot()].Modified)
+    if (!Documents[CurrentSlot()].Modified())
         return true;
     return prompts().message(this, OpenQuestion, QStringLiteral("!"), Prompts::Icon::Warning,
                              Prompts::Ok | Prompts::Cancel)
@@ -494,7 +504,7 @@ void TMainForm::RefreshFileMenu()
     ToolButton4->setEnabled(true);
     ToolButton23->setEnabled(true);
     const DocumentSlot &slot = Documents[CurrentSlot()];
-    if (!(slot.Modified && slot.FileName != DocumentTable::Untitled)) {
+    if (!(slot.Modified() && slot.FileName != DocumentTable::Untitled)) {
         for (QAction *a : {FileSaveItem, ToolButton4, ToolButton23, ToolButton17, ToolButton36,
                            Esikatseleselaimessa1})
             a->setEnabled(false);

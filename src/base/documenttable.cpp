@@ -1,5 +1,18 @@
 #include "base/documenttable.h"
 
+#include <QTextDocument>
+
+bool DocumentSlot::Modified() const
+{
+    return Lines && Lines->isModified();
+}
+
+void DocumentSlot::setModified(bool modified)
+{
+    if (Lines)
+        Lines->setModified(modified);
+}
+
 QString DocumentTable::tabCaption(const QString &fileName)
 {
     if (fileName.isEmpty() || fileName == Untitled)

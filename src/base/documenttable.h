@@ -10,9 +10,13 @@ class QTextDocument;
 
 struct DocumentSlot {
     QString FileName;           // lower-cased full path, "Nimetön", or empty when free
-    bool Modified = false;
     QTextDocument *Lines = nullptr;   // the document's text; owned by the window
     DocumentFile::Encoding encoding = DocumentFile::Encoding::Utf8;
+
+    // The text changed since it was last loaded, created or saved, whatever changed it.
+    // Kept by the text document itself, so undoing back to the saved text clears it.
+    bool Modified() const;
+    void setModified(bool modified);
 };
 
 class DocumentTable : public QObject

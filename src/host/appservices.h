@@ -25,6 +25,8 @@ struct AppServices {
     Prompts &prompts;
     ProgramLauncher &launcher;
     QString settingsFile;                       // full path of Zentrel_data.dat
+    QString journalFolder;                      // where unsaved work is kept; empty: nowhere
+    int journalDelayMs = 2000;                  // quiet time before a change is journaled
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
     static QString defaultSettingsFile();

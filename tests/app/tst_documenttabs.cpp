@@ -1,11 +1,16 @@
-// The document table behind the tab strip: round trips, the modified flag, close and
+// The document table behind the tab strip: round trips, the modified state, close and
 // clear, the exit questions and the 100-tab limit.
 #include "support/mainwindowtest.h"
 
+#include <QClipboard>
 #include <QListWidget>
+#include <QMimeData>
+
+#include <functional>
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "host/host.h"
 #include "project/tprojekti.h"
 
 class TestDocumentTabs : public QObject
@@ -13,7 +18,12 @@ class TestDocumentTabs : public QObject
     Q_OBJECT
 private slots:
     void tabRoundTripKeepsTextCaretAndScroll();
-    void onlyKeyPressesMarkModified();
+    void textChangesAskBeforeExit_data();
+    void textChangesAskBeforeExit();
+    void unchangingKeysAskNothing_data();
+    void unchangingKeysAskNothing();
+    void openOnUntouchedDocumentAsksNothing();
+    void undoBackToSavedTextIsUnmodified();
     void closeOrClear_data();
     void closeOrClear();
     void closeAsksAndCancelKeeps();
@@ -49,16 +59,124 @@ void TestDocumentTabs::tabRoundTripKeepsTextCaretAndScroll()
     QCOMPARE(w->editor().SelStart(), 6);
 }
 
-void TestDocumentTabs::onlyKeyPressesMarkModified()
+// Text that changes without a key press still has to be saved or let go at exit.
+void TestDocumentTabs::textChangesAskBeforeExit_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *c : {"paste", "paste button", "undo from menu", "date from menu", "replace all",
+                          "insertion through the host", "drop"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void TestDocumentTabs::textChangesAskBeforeExit()
+{
+    QFETCH(QString, command);
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->editor().setText(QStringLiteral("vanha teksti"));
+    w->editor().setSelStart(0);
+    // Kumoa takes back a change made before the text was saved.
+    if (command == QLatin1String("undo from menu"))
+        w->host().editor().insertAtCaret(QStringLiteral("lisätty "));
+    w->Documents[0].setModified(false);
+    QApplication::clipboard()->setText(QStringLiteral("liitetty "));
+    const QMap<QString, std::function<void()>> commands{
+        {QStringLiteral("paste"), [w] { w->Paste(); }},
+        {QStringLiteral("paste button"), [w] { actionNamed(w, "ToolButton10")->trigger(); }},
+        {QStringLiteral("undo from menu"), [w] { actionNamed(w, "Kumoa1")->trigger(); }},
+        {QStringLiteral("date from menu"), [w] { actionNamed(w, "pvm1")->trigger(); }},
+        {QStringLiteral("replace all"), [w] { w->ReplaceAll(QStringLiteral("vanha"), QStringLiteral("uusi")); }},
+        {QStringLiteral("insertion through the host"),
+         [w] { w->host().editor().insertAtCaret(QStringLiteral("<P>")); }},
+        {QStringLiteral("drop"), [w] {
+             QMimeData data;
+             data.setText(QStringLiteral("pudotettu"));
+             QWidget *target = w->ColorMemo1->viewport();
+             const QPoint at(5, 5);
+             QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(target, &enter);
+             QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(target, &move);
+             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(target, &drop);
+         }},
+    };
+    const QString before = w->editor().Text();
+    commands.value(command)();
+    QVERIFY(w->editor().Text() != before);
+    QVERIFY(w->Documents[0].Modified());
+    QVERIFY(actionNamed(w, "FileSaveItem")->isEnabled());
+    f.prompts.answer(Prompts::No);
+    QVERIFY(w->close());
+    QCOMPARE(f.prompts.messages(), QStringList{QStringLiteral("Tallennetaanko muutokset Nimetön?")});
+}
+
+void TestDocumentTabs::unchangingKeysAskNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("F5") << int(Qt::Key_F5) << int(Qt::NoModifier);
+    QTest::newRow("right") << int(Qt::Key_Right) << int(Qt::NoModifier);
+    QTest::newRow("shift+end") << int(Qt::Key_End) << int(Qt::ShiftModifier);
+    QTest::newRow("ctrl alone") << int(Qt::Key_Control) << int(Qt::ControlModifier);
+    QTest::newRow("alt alone") << int(Qt::Key_Alt) << int(Qt::AltModifier);
+    QTest::newRow("ctrl+c") << int(Qt::Key_C) << int(Qt::ControlModifier);
+}
+
+void TestDocumentTabs::unchangingKeysAskNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    QString path = f.tempPath(QStringLiteral("sivu.htm"));
+    writeFile(path, "<P>teksti</P>\r\n");
+    QVERIFY(w->OpenSelectedFile(path));
+    // Switching tabs is no change either.
+    w->NewDocument();
+    w->setCurrentTab(0);
+    w->ColorMemo1->setFocus();
+    QTest::keyClick(w->ColorMemo1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!w->Documents[0].Modified());
+    QVERIFY(!actionNamed(w, "FileSaveItem")->isEnabled());
+    QVERIFY(w->close());
+    QCOMPARE(f.prompts.messages(), QStringList());
+}
+
+void TestDocumentTabs::openOnUntouchedDocumentAsksNothing()
 {
     AppFixture f;
     TMainForm *w = mainForm(f);
-    w->editor().insertPair(QStringLiteral("<B>"), QStringLiteral("</B>"));
-    w->Paste();
-    QVERIFY(!w->Documents[0].Modified);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Zentrel light - Nimetön"));
-    QTest::keyClick(w->ColorMemo1, Qt::Key_Right);
-    QVERIFY(w->Documents[0].Modified);
+    // The shortcut reaches the menu only in the active window.
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->ColorMemo1->setFocus();
+    f.prompts.cancel(ScriptedPrompts::Kind::OpenFile);
+    // Ctrl goes down on its own first, as it does from a keyboard.
+    QTest::keyPress(w->ColorMemo1, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(w->ColorMemo1, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyRelease(w->ColorMemo1, Qt::Key_Control);
+    QCOMPARE(f.prompts.asked().size(), 1);
+    QCOMPARE(f.prompts.asked().first().kind, ScriptedPrompts::Kind::OpenFile);
+}
+
+void TestDocumentTabs::undoBackToSavedTextIsUnmodified()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    QString path = f.tempPath(QStringLiteral("sivu.htm"));
+    writeFile(path, "alku\r\n");
+    QVERIFY(w->OpenSelectedFile(path));
+    typeInEditor(w, QStringLiteral("x"));
+    QVERIFY(w->Documents[0].Modified());
+    QVERIFY(actionNamed(w, "FileSaveItem")->isEnabled());
+    w->Undo();
+    QCOMPARE(w->editor().Text(), QStringLiteral("alku\r\n"));
+    QVERIFY(!w->Documents[0].Modified());
+    QVERIFY(!actionNamed(w, "FileSaveItem")->isEnabled());
+    QVERIFY(w->close());
+    QCOMPARE(f.prompts.messages(), QStringList());
 }
 
 void TestDocumentTabs::closeOrClear_data()
@@ -121,11 +239,11 @@ void TestDocumentTabs::closeAsksAndCancelKeeps()
     f.prompts.answer(Prompts::Yes).cancel(ScriptedPrompts::Kind::SaveFile);
     w->Suljedokumentti1Click();
     QCOMPARE(w->editor().Text(), QStringLiteral("tärkeä"));
-    QVERIFY(w->Documents[0].Modified);
+    QVERIFY(w->Documents[0].Modified());
     f.prompts.answer(Prompts::No);
     w->Suljedokumentti1Click();
     QCOMPARE(w->editor().Text(), QString());
-    QVERIFY(!w->Documents[0].Modified);
+    QVERIFY(!w->Documents[0].Modified());
 }
 
 void TestDocumentTabs::cancelAtExitKeepsEverythingOpen()
@@ -141,8 +259,8 @@ void TestDocumentTabs::cancelAtExitKeepsEverythingOpen()
     QVERIFY(!w->close());
     QCOMPARE(f.prompts.messages().size(), 2);
     QCOMPARE(w->TabSet1->count(), 3);
-    QVERIFY(!w->Documents[0].Modified);  // answered No
-    QVERIFY(w->Documents[2].Modified);
+    QVERIFY(!w->Documents[0].Modified());  // answered No
+    QVERIFY(w->Documents[2].Modified());
     QCOMPARE(w->editor().Text(), QStringLiteral("kolmas"));
     QCOMPARE(settings.count(), 0);
 }

@@ -117,6 +117,7 @@ void TestEditing::insertionPatterns()
     ops.setText(text);
     ops.setSelStart(selStart);
     ops.setSelLength(selLength);
+    w->Documents[0].setModified(false);
     if (pattern == QLatin1String("pair"))
         ops.insertPair(QStringLiteral("<B>"), QStringLiteral("</B>"));
     else if (pattern == QLatin1String("wrap"))
@@ -126,7 +127,7 @@ void TestEditing::insertionPatterns()
     QCOMPARE(ops.Text(), result);
     QCOMPARE(ops.SelStart(), resultStart);
     QCOMPARE(ops.SelLength(), resultLength);
-    QVERIFY(!w->Documents[0].Modified);
+    QVERIFY(w->Documents[0].Modified());
 }
 
 void TestEditing::selectAllEnablesCutAndCopy()

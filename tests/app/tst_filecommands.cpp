@@ -1,9 +1,13 @@
 // New, open, save, save as and print, driven through the main window.
 #include "support/mainwindowtest.h"
 
+#include "base/fileerrortext.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTabBar>
+
+#include <cerrno>
 
 class TestFileCommands : public QObject
 {
@@ -40,7 +44,7 @@ void TestFileCommands::newHtmlDocument()
                             "</HEAD>\r\n\r\n<BODY>\r\n\r\n</BODY>\r\n\r\n</HTML>\r\n"));
     QCOMPARE(w->ColorMemo1->CaretLine(), 7);
     QCOMPARE(w->ColorMemo1->CaretColumn(), 0);
-    QVERIFY(!w->Documents[1].Modified);
+    QVERIFY(!w->Documents[1].Modified());
 }
 
 void TestFileCommands::saveUntitledAsksForName()
@@ -54,7 +58,7 @@ void TestFileCommands::saveUntitledAsksForName()
     QCOMPARE(f.prompts.asked().first().file.filters.first(), QStringLiteral("HTML-dokumentit (*.htm)"));
     QCOMPARE(f.prompts.asked().first().file.defaultSuffix, QStringLiteral("htm"));
     QCOMPARE(w->Documents[0].FileName, QStringLiteral("Nimetön"));
-    QVERIFY(w->Documents[0].Modified);
+    QVERIFY(w->Documents[0].Modified());
     // Save as still enables the preview in a browser.
     QVERIFY(actionNamed(w, "Esikatseleselaimessa1")->isEnabled());
 }
@@ -70,7 +74,7 @@ void TestFileCommands::saveUntitledWritesCrlfFile()
     f.prompts.saveFile(path);
     w->SaveDocument();
     QCOMPARE(fileBytes(path), QByteArray("a\r\n\xC3\xA4\r\n"));
-    QVERIFY(!w->Documents[0].Modified);
+    QVERIFY(!w->Documents[0].Modified());
     QCOMPARE(w->TabSet1->tabText(0), QStringLiteral("Uusi.htm"));
     QCOMPARE(w->CurrentRow(), path);
     QCOMPARE(w->windowTitle(), QStringLiteral("Zentrel light - Uusi.htm"));
@@ -153,13 +157,16 @@ void TestFileCommands::loadThenSaveIsByteIdentical()
 void TestFileCommands::failedSaveKeepsOldFileAndModified_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("target is a folder") << QStringLiteral("folder");
-    QTest::newRow("parent is a file") << QStringLiteral("parentfile");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("target is a folder") << QStringLiteral("folder") << FileErrorText::isFolder();
+    QTest::newRow("parent is a file") << QStringLiteral("parentfile")
+                                      << FileErrorText::reason(ENOTDIR);
 }
 
 void TestFileCommands::failedSaveKeepsOldFileAndModified()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     AppFixture f;
     TMainForm *w = mainForm(f);
     QString original = f.tempPath(QStringLiteral("vanha.htm"));
@@ -175,9 +182,15 @@ void TestFileCommands::failedSaveKeepsOldFileAndModified()
     }
     f.prompts.saveFile(target).answer(Prompts::Ok);
     w->SaveDocumentAs();
-    QCOMPARE(f.prompts.messages(), QStringList{QStringLiteral("Virhe kirjoitettaessa tietoa")});
+    // The message says why on its second line.
+    QCOMPARE(f.prompts.messages().size(), 1);
+    const QStringList lines = f.prompts.messages().first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("Virhe kirjoitettaessa tietoa"));
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(lines[1], reason);
     QCOMPARE(f.prompts.asked().last().icon, Prompts::Icon::Error);
-    QVERIFY(w->Documents[0].Modified);
+    QVERIFY(w->Documents[0].Modified());
     QCOMPARE(fileBytes(original), QByteArray("vanha\r\n"));
     // The document keeps its old name, so the next save goes to the old file.
     QCOMPARE(w->CurrentRow(), original);
@@ -192,7 +205,7 @@ void TestFileCommands::unreadableFileLeavesDocument()
     typeInEditor(w, QStringLiteral("jää"));
     f.prompts.answer(Prompts::Ok).openFile(f.dir.path()).answer(Prompts::Ok);
     w->OpenWithDialog();
-    QCOMPARE(f.prompts.messages().last(), QStringLiteral("Virhe luettaessa tietoa"));
+    QCOMPARE(f.prompts.messages().last(), FileErrorText::readMessage(FileErrorText::isFolder()));
     QCOMPARE(w->editor().Text(), QStringLiteral("jää"));
     QCOMPARE(w->Documents[0].FileName, QStringLiteral("Nimetön"));
 }

@@ -7,7 +7,8 @@ AppFixture::AppFixture(bool processStartup)
 {
     QStandardPaths::setTestModeEnabled(true);
     services = std::make_unique<AppServices>(
-        AppServices{prompts, launcher, dir.filePath(QStringLiteral("Zentrel_data.dat"))});
+        AppServices{prompts, launcher, dir.filePath(QStringLiteral("Zentrel_data.dat")),
+                    dir.filePath(QStringLiteral("journal")), journalDelayMs});
     windows = std::make_unique<AppWindows>(*services);
     if (processStartup)
         QCoreApplication::processEvents();

@@ -26,6 +26,8 @@ class AppFixture
 public:
     // With startEventLoopWork, posted start-up work (the settings load) is processed.
     explicit AppFixture(bool processStartup = true);
+    // Journals are written this long after a change stops; short so tests need not wait.
+    static constexpr int journalDelayMs = 20;
     ~AppFixture();
 
     QString tempPath(const QString &name) const { return dir.filePath(name); }

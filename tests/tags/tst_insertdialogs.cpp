@@ -314,6 +314,7 @@ void TestInsertDialogs::logoLink()
     QVERIFY(w->Zentrellogo1->isEnabled());
     w->editor().setText(QStringLiteral("ab"));
     w->editor().setSelStart(1);
+    w->Documents[0].setModified(false);
     w->Zentrellogo1->trigger();
     const QString logo = InsertTexts::logoLink();
     QVERIFY(logo.startsWith(QStringLiteral("<A HREF=\"")));
@@ -321,8 +322,8 @@ void TestInsertDialogs::logoLink()
                                          "tuottamiseen\" border=0></A>")));
     QCOMPARE(w->editor().Text(), QStringLiteral("a") + logo + QStringLiteral("b"));
     QCOMPARE(w->editor().SelStart(), 1 + int(logo.size()));
-    // Inserting does not mark the document modified.
-    QVERIFY(!w->Documents[0].Modified);
+    // Inserting changes the text, so the document is modified.
+    QVERIFY(w->Documents[0].Modified());
 }
 
 void TestInsertDialogs::calculatorKeys_data()

@@ -1,0 +1,141 @@
+// The main window's side of the crash journal: what is written when, and the reopening of
+// a run that ended without cleaning up.
+#include "app/tmainform.h"
+
+#include "base/documentjournal.h"
+#include "base/textpositions.h"
+#include "editor/tcolormemo.h"
+#include "host/appservices.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+const QString RestoreQuestion = QStringLiteral(
+    "Edellinen istunto päättyi odottamatta. Palautetaanko tallentamattomat dokumentit?");
+} // namespace
+
+void TMainForm::setUpJournal()
+{
+    if (m_services.journalFolder.isEmpty())
+        return;
+    m_journal = std::make_unique<DocumentJournal>(m_services.journalFolder);
+    m_journalTimer = new QTimer(this);
+    m_journalTimer->setObjectName(QStringLiteral("journalTimer"));
+    m_journalTimer->setSingleShot(true);
+    m_journalTimer->setInterval(m_services.journalDelayMs);
+    connect(m_journalTimer, &QTimer::timeout, this, &TMainForm::writeJournals);
+}
+
+int TMainForm::slotOf(const QTextDocument *doc) const
+{
+    for (int i = 0; i < DocumentTable::Size; ++i)
+        if (Documents[i].Lines == doc)
+            return i;
+    return -1;
+}
+
+void TMainForm::documentContentsChanged(int slot)
+{
+    if (slot < 0 || !m_journal)
+        return;
+    // Typing only restarts the timer; the journal is written once the typing stops.
+    m_journalPending.insert(slot);
+    m_journalTimer->start();
+}
+
+void TMainForm::documentModificationChanged(int slot, bool modified)
+{
+    if (slot < 0)
+        return;
+    if (slot == CurrentSlot())
+        updateSaveButtons();
+    if (!modified)
+        forgetJournal(slot);
+}
+
+void TMainForm::forgetJournal(int slot)
+{
+    if (!m_journal)
+        return;
+    m_journalPending.remove(slot);
+    m_journal->remove(slot);
+}
+
+void TMainForm::writeJournals()
+{
+    if (!m_journal)
+        return;
+    const QSet<int> pending = std::exchange(m_journalPending, {});
+    for (int slot : pending) {
+        const DocumentSlot &doc = Documents[slot];
+        if (!doc.Modified()) {
+            m_journal->remove(slot);
+            continue;
+        }
+        DocumentJournal::Entry entry;
+        entry.text = TextPositions::crlfText(doc.Lines);
+        const QString path = openFilesRow(slot);
+        entry.path = path == DocumentTable::Untitled ? QString() : path;
+        entry.encoding = doc.encoding;
+        entry.caret = slot == CurrentSlot() ? editor().SelStart()
+                                            : Documents.CaretPositions[size_t(slot)];
+        m_journal->write(slot, entry);
+    }
+}
+
+void TMainForm::restoreLeftBehindDocuments()
+{
+    if (m_services.journalFolder.isEmpty())
+        return;
+    const QList<DocumentJournal::LeftBehind> runs =
+        DocumentJournal::findLeftBehind(m_services.journalFolder);
+    if (runs.isEmpty())
+        return;
+    const bool restore = prompts().message(this, RestoreQuestion, QStringLiteral("Zentrel light"),
+                                           Prompts::Icon::Question, Prompts::Yes | Prompts::No)
+        == Prompts::Yes;
+    for (const DocumentJournal::LeftBehind &run : runs) {
+        if (!restore) {
+            DocumentJournal::setAside(run);
+            continue;
+        }
+        bool all = true;
+        for (const DocumentJournal::Entry &entry : run.entries) {
+            // An untouched first tab takes the first document; the rest get tabs of their own.
+            const int current = CurrentSlot();
+            const bool reuse = tabCount() == 1 && !Documents[current].Modified()
+                && Documents[current].FileName == DocumentTable::Untitled
+                && Documents[current].Lines->isEmpty();
+            if (!reuse && !NewDocument()) {
+                all = false;
+                break;
+            }
+            const int slot = CurrentSlot();
+            const QString path = entry.path.isEmpty() ? DocumentTable::Untitled : entry.path;
+            Documents[slot].encoding = entry.encoding;
+            if (!entry.path.isEmpty())
+                SetDocumentName(entry.path);
+            setOpenFilesRow(slot, path);
+            ColorMemo1->setPlainText(TextPositions::toEditorText(entry.text));
+            // Never saved since: modified, and journaled again in this run at once.
+            Documents[slot].setModified(true);
+            editor().setSelStart(entry.caret);
+            m_journalPending.insert(slot);
+            writeJournals();
+        }
+        if (m_journal)
+            m_journal->flush();
+        // A run whose documents did not all fit is kept aside rather than lost.
+        if (all)
+            DocumentJournal::discard(run);
+        else
+            DocumentJournal::setAside(run);
+    }
+    RefreshFileMenu();
+    updateSaveButtons();
+}

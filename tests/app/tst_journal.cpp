@@ -1,0 +1,200 @@
+// The crash journal as the main window keeps it: written after a change, gone after a save,
+// and the documents of a run that ended without cleaning up brought back at the next start.
+#include "support/mainwindowtest.h"
+
+#include "base/documentjournal.h"
+#include "host/host.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <unistd.h>
+
+using Entry = DocumentJournal::Entry;
+using Encoding = DocumentFile::Encoding;
+
+namespace {
+const char HelperArgument[] = "--kirjoita-ja-odota";
+const QString RestoreQuestion = QStringLiteral(
+    "Edellinen istunto päättyi odottamatta. Palautetaanko tallentamattomat dokumentit?");
+
+QString journalFile(TMainForm *w, int slot)
+{
+    return w->journal()->runFolder() + QStringLiteral("/%1.journal").arg(slot);
+}
+
+// A run left behind: the journals written by a run of this process, copied under a folder
+// whose lock nobody holds.
+void leaveRunBehind(const QString &journalFolder, const QList<Entry> &entries)
+{
+    QTemporaryDir scratch;
+    DocumentJournal journal(scratch.path());
+    for (int i = 0; i < entries.size(); ++i)
+        journal.write(i, entries[i]);
+    journal.flush();
+    const QString copy = journalFolder + QStringLiteral("/999999-jaanyt");
+    QDir().mkpath(copy);
+    const QDir run(journal.runFolder());
+    for (const QString &name : run.entryList(QDir::Files))
+        QFile::copy(run.filePath(name), copy + QLatin1Char('/') + name);
+}
+
+// The program as a user runs it, killed once its journal is on disk: builds the windows with
+// the given journal folder, inserts the text, waits for the journal and waits to be killed.
+int writeJournalAndWait(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    FakeLauncher launcher;
+    AppServices services{prompts, launcher, dir.filePath(QStringLiteral("Zentrel_data.dat")),
+                         QString::fromLocal8Bit(argv[2]), 0};
+    AppWindows windows(services);
+    QCoreApplication::processEvents();
+    TMainForm *w = windows.MainForm;
+    w->host().editor().insertAtCaret(QString::fromLocal8Bit(argv[3]));
+    while (!QFile::exists(journalFile(w, 0)))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    std::puts("valmis");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+} // namespace
+
+class TestJournal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void journalLeavesWithTheChange_data();
+    void journalLeavesWithTheChange();
+    void leftBehindRunIsOfferedBack_data();
+    void leftBehindRunIsOfferedBack();
+    void killedProgramsTextComesBack();
+};
+
+void TestJournal::journalLeavesWithTheChange_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"save", "undo", "clear", "close"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+void TestJournal::journalLeavesWithTheChange()
+{
+    QFETCH(QString, how);
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    const QString path = f.tempPath(QStringLiteral("sivu.htm"));
+    writeFile(path, "alku\r\n");
+    w->NewDocument();
+    QVERIFY(w->OpenSelectedFile(path));
+    if (how == QLatin1String("clear")) {
+        // Tyhjennä needs a tab after this one; Sulje takes the last tab away.
+        w->NewDocument();
+        w->setCurrentTab(1);
+    }
+    typeInEditor(w, QStringLiteral("ä"));
+    const QString journal = journalFile(w, 1);
+    QTRY_VERIFY(QFile::exists(journal));
+    const QByteArray kept = fileBytes(journal);
+    QVERIFY(kept.contains("\xC3\xA4" "alku\r\n"));
+    QVERIFY(kept.contains(QFile::encodeName(path)));
+
+    if (how == QLatin1String("save")) {
+        w->SaveDocument();
+        QVERIFY(fileBytes(path).endsWith("alku\r\n"));
+        QVERIFY(fileBytes(path) != QByteArray("alku\r\n"));
+    } else if (how == QLatin1String("undo")) {
+        w->Undo();
+    } else {
+        f.prompts.answer(Prompts::No);
+        w->Suljedokumentti1Click();
+    }
+    QVERIFY(!w->Documents[1].Modified());
+    QTRY_VERIFY(!QFile::exists(journal));
+}
+
+void TestJournal::leftBehindRunIsOfferedBack_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("Kyllä") << true;
+    QTest::newRow("Ei") << false;
+}
+
+void TestJournal::leftBehindRunIsOfferedBack()
+{
+    QFETCH(bool, restore);
+    AppFixture f(false);
+    const QString folder = f.tempPath(QStringLiteral("journal"));
+    const QString named = f.tempPath(QStringLiteral("Kansio/Vanha.htm"));
+    leaveRunBehind(folder, {Entry{QStringLiteral("nimetön\r\nteksti\r\n"), QString(), Encoding::Utf8, 3},
+                            Entry{QStringLiteral("<P>ä</P>\r\n"), named, Encoding::Windows1252, 5}});
+    QCOMPARE(DocumentJournal::findLeftBehind(folder).size(), 1);
+    f.prompts.answer(restore ? Prompts::Yes : Prompts::No);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.prompts.messages(), QStringList{RestoreQuestion});
+    TMainForm *w = mainForm(f);
+    // Either way the run is not offered again.
+    QVERIFY(DocumentJournal::findLeftBehind(folder).isEmpty());
+    if (!restore) {
+        QCOMPARE(w->TabSet1->count(), 1);
+        QVERIFY(!QDir(folder + QStringLiteral("/sivuun")).isEmpty());
+        return;
+    }
+    QCOMPARE(w->TabSet1->count(), 2);
+    w->setCurrentTab(0);
+    QCOMPARE(w->editor().Text(), QStringLiteral("nimetön\r\nteksti\r\n"));
+    QCOMPARE(w->editor().SelStart(), 3);
+    QCOMPARE(w->TabSet1->tabText(0), QStringLiteral("Nimetön"));
+    QVERIFY(w->Documents[0].Modified());
+    w->setCurrentTab(1);
+    QCOMPARE(w->editor().Text(), QStringLiteral("<P>ä</P>\r\n"));
+    QCOMPARE(w->TabSet1->tabText(1), QStringLiteral("Vanha.htm"));
+    QCOMPARE(w->CurrentRow(), named);
+    QCOMPARE(w->Documents[1].encoding, Encoding::Windows1252);
+    QVERIFY(w->Documents[1].Modified());
+    QVERIFY(actionNamed(w, "FileSaveItem")->isEnabled());
+    // They are this run's unsaved work now.
+    w->journal()->flush();
+    QVERIFY(QFile::exists(journalFile(w, 0)));
+    QVERIFY(QFile::exists(journalFile(w, 1)));
+}
+
+void TestJournal::killedProgramsTextComesBack()
+{
+    AppFixture f(false);
+    const QString folder = f.tempPath(QStringLiteral("journal"));
+    QProcess program;
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QString::fromLatin1(HelperArgument), folder, QStringLiteral("<H1>Kesken</H1>")});
+    QVERIFY(program.waitForStarted());
+    QVERIFY(program.waitForReadyRead(60000));
+    QCOMPARE(program.readLine().trimmed(), QByteArray("valmis"));
+    program.kill();
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+
+    f.prompts.answer(Prompts::Yes);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.prompts.messages(), QStringList{RestoreQuestion});
+    TMainForm *w = mainForm(f);
+    QCOMPARE(w->editor().Text(), QStringLiteral("<H1>Kesken</H1>"));
+    QVERIFY(w->Documents[w->CurrentSlot()].Modified());
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 4 && qstrcmp(argv[1], HelperArgument) == 0)
+        return writeJournalAndWait(argc, argv);
+    QApplication app(argc, argv);
+    TestJournal test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_journal.moc"
