@@ -1,6 +1,7 @@
 // The document tabs and the file commands of the main window.
 #include "app/tmainform.h"
 
+#include "app/fileloading.h"
 #include "app/textprinter.h"
 #include "base/documentfile.h"
 #include "base/textpositions.h"
@@ -288,17 +289,22 @@ bool TMainForm::NewHtmlDocument()
 
 bool TMainForm::LoadDocument(const QString &path)
 {
-    DocumentFile::Loaded loaded = DocumentFile::load(path);
+    // Big files are read and put in without freezing the window; Esc leaves the tab as it was.
+    FileLoading loading(this, StatusPanel0);
+    DocumentFile::Loaded loaded = loading.read(path);
+    if (loading.cancelled())
+        return false;
     if (!loaded.ok) {
         prompts().message(this, ReadError, QStringLiteral("Zentrel light"), Prompts::Icon::Error,
                           Prompts::Ok);
         return false;
     }
+    if (!loading.fill(ColorMemo1, loaded.text))
+        return false;
     int slot = CurrentSlot();
     Documents[slot].Modified = false;
     Documents[slot].encoding = loaded.encoding;
     SetDocumentName(path);
-    ColorMemo1->setPlainText(TextPositions::toEditorText(loaded.text));
     Documents.CaretPositions[size_t(slot)] = 0;
     Documents.TopLines[size_t(slot)] = 0;
     return true;
@@ -324,7 +330,7 @@ bool TMainForm::WriteDocument(int slot)
             return false;
         encoding = DocumentFile::Encoding::Utf8;
     }
-    if (DocumentFile::save(path, text, encoding) != DocumentFile::SaveResult::Ok) {
+    if (FileLoading(this, StatusPanel0).save(path, text, encoding) != DocumentFile::SaveResult::Ok) {
         prompts().message(this, WriteError, QStringLiteral("Zentrel light"), Prompts::Icon::Error,
                           Prompts::Ok);
         return false;
