@@ -20,7 +20,7 @@
 
 namespace {
 // A piece put into the editor takes about this long; the window answers in between.
-constexpr qint64 FillSliceMs = 25;
+constexpr qint64 FillSliceMs = 15;
 constexpr int StatusIntervalMs = 100;
 } // namespace
 
