@@ -74,6 +74,40 @@ double ms(QElapsedTimer &t)
     return t.nsecsElapsed() / 1e6;
 }
 
+// The longest stretch in which the window's thread answered no timer: a tick is due every
+// 5 ms, so any longer gap is time the window could not repaint or take a key.
+class FreezeWatch
+{
+public:
+    FreezeWatch()
+    {
+        m_timer.setInterval(5);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    // Includes the stretch from the last tick to now.
+    double longestMs()
+    {
+        tick();
+        return m_longest / 1e6;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = qMax(m_longest, now - m_last);
+        m_last = now;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
 } // namespace
 
 ZENTREL_BENCH(benchOpenSave, "files: open and save large documents")
@@ -146,13 +180,22 @@ ZENTREL_BENCH(benchOpenSave, "files: open and save large documents")
         // The program's own path: open through the document table, save through it.
         QElapsedTimer t;
         t.start();
-        w->LoadDocument(path);
+        double openFreeze, saveFreeze;
+        {
+            FreezeWatch watch;
+            w->LoadDocument(path);
+            openFreeze = watch.longestMs();
+        }
         w->setOpenFilesRow(w->CurrentSlot(), path);
         QCoreApplication::processEvents();
         const double open = ms(t);
         w->Documents[w->CurrentSlot()].setModified(true);
         t.restart();
-        w->SaveDocument();
+        {
+            FreezeWatch watch;
+            w->SaveDocument();
+            saveFreeze = watch.longestMs();
+        }
         const double save = ms(t);
 
         ctx.figure(QStringLiteral("open %1, bare QPlainTextEdit").arg(label), bareOpen, QStringLiteral("ms"));
@@ -166,6 +209,10 @@ ZENTREL_BENCH(benchOpenSave, "files: open and save large documents")
         ctx.figure(QStringLiteral("save %1, bare join-encode-write").arg(label), bareSave, QStringLiteral("ms"));
         ctx.figure(QStringLiteral("save %1, Zentrel").arg(label), save, QStringLiteral("ms"));
         ctx.figure(QStringLiteral("save %1, ratio").arg(label), save / bareSave, QStringLiteral("x"), 1.25);
+        ctx.figure(QStringLiteral("open %1, longest freeze of the window").arg(label), openFreeze,
+                   QStringLiteral("ms"), 100);
+        ctx.figure(QStringLiteral("save %1, longest freeze of the window").arg(label), saveFreeze,
+                   QStringLiteral("ms"), bareSave, QStringLiteral("<= the bare save"));
         w->ColorMemo1->clear();
         w->Documents[w->CurrentSlot()].setModified(false);
     }

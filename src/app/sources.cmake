@@ -14,4 +14,5 @@ target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mainformactions.h ${CMAKE_CURRENT_LIST_DIR}/mainformactions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mainformhost.h ${CMAKE_CURRENT_LIST_DIR}/mainformhost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tfinddialog.h ${CMAKE_CURRENT_LIST_DIR}/tfinddialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fileloading.h ${CMAKE_CURRENT_LIST_DIR}/fileloading.cpp
 )

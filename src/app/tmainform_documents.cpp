@@ -1,6 +1,7 @@
 // The document tabs and the file commands of the main window.
 #include "app/tmainform.h"
 
+#include "app/fileloading.h"
 #include "app/textprinter.h"
 #include "base/documentfile.h"
 #include "base/fileerrortext.h"
@@ -297,16 +298,22 @@ bool TMainForm::NewHtmlDocument()
 
 bool TMainForm::LoadDocument(const QString &path)
 {
-    DocumentFile::Loaded loaded = DocumentFile::load(path);
+    // Big files are read and put in without freezing the window; Esc leaves the tab as it was.
+    FileLoading loading(this, StatusPanel0);
+    DocumentFile::Loaded loaded = loading.read(path);
+    if (loading.cancelled())
+        return false;
     if (!loaded.ok) {
         prompts().message(this, FileErrorText::readMessage(loaded.error),
                           QStringLiteral("Zentrel light"), Prompts::Icon::Error, Prompts::Ok);
         return false;
     }
+    if (!loading.fill(ColorMemo1, loaded.text))
+        return false;
     int slot = CurrentSlot();
     Documents[slot].encoding = loaded.encoding;
     SetDocumentName(path);
-    ColorMemo1->setPlainText(TextPositions::toEditorText(loaded.text));
+    // After the fill: the text just read is no change.
     Documents[slot].setModified(false);
     Documents.CaretPositions[size_t(slot)] = 0;
     Documents.TopLines[size_t(slot)] = 0;
@@ -334,7 +341,8 @@ bool TMainForm::WriteDocument(int slot)
         encoding = DocumentFile::Encoding::Utf8;
     }
     QString error;
-    if (DocumentFile::save(path, text, encoding, &error) != DocumentFile::SaveResult::Ok) {
+    if (FileLoading(this, StatusPanel0).save(path, text, encoding, &error)
+        != DocumentFile::SaveResult::Ok) {
         prompts().message(this, FileErrorText::writeMessage(error), QStringLiteral("Zentrel light"),
                           Prompts::Icon::Error, Prompts::Ok);
         return false;
