@@ -273,6 +273,9 @@ public:
     bool FormCloseQuery();
 
 private:
+    // The narrowest the tag panel gets, whatever the settings line says.
+    static constexpr int TagPanelMinimumWidth = 100;
+
     void buildActions();
     void buildMenus();
     void buildToolbars();

@@ -209,18 +209,11 @@ bool FileManager::eventFilter(QObject *watched, QEvent *event)
 
 // ---------------------------------------------------------------- settings
 
-void FileManager::applySettings()
+void FileManager::applySettings(SettingsReader &lines)
 {
-    // A filter line without a number is told and leaves the panel as it is.
-    SettingsFile &settings = m_settings.file();
-    const std::optional<int> index = settings.number(SettingsLines::FileManagerFilter);
-    if (!index) {
-        m_prompts.error(
-            mainWidget(), settings.invalidNumberMessage(SettingsLines::FileManagerFilter));
-        return;
-    }
-    setFilterIndex(*index);
-    setFolder(settings.line(SettingsLines::FileManagerFolder));
+    // A filter line without a number stops applying and leaves the panel as it is.
+    setFilterIndex(lines.number(SettingsLines::FileManagerFilter));
+    setFolder(lines.line(SettingsLines::FileManagerFolder));
 }
 
 void FileManager::gatherSettings()

@@ -390,14 +390,19 @@ void TestFileManager::invalidFilterLineReported()
     SettingsFile &copy = settings->workingCopy();
     QVERIFY(copy.setLine(SettingsLines::FileManagerFolder, site.folder));
     QVERIFY(copy.setLine(SettingsLines::FileManagerFilter, QStringLiteral("kaikki")));
+    // The browsers come before the file manager, preview on opening after it.
+    QVERIFY(copy.setLine(SettingsLines::Browser1Name, QStringLiteral("Selain yksi")));
+    QVERIFY(copy.setLine(SettingsLines::PreviewOnOpen, QStringLiteral("1")));
     QVERIFY(copy.save());
     f.prompts.answer(Prompts::Ok);
     settings->BitBtn2Click();
     QCOMPARE(f.prompts.messages(),
              QStringList{copy.invalidNumberMessage(SettingsLines::FileManagerFilter)});
-    // Applying stopped at the filter: neither it nor the folder changed.
+    // Applying stopped at the filter: neither it nor the folder changed, nor what follows.
     QCOMPARE(fm->filterIndex(), 6);
     QCOMPARE(fm->folder(), QDir::homePath() + QLatin1Char('/'));
+    QCOMPARE(mainForm(f)->InternetExplorer1->text(), QStringLiteral("Selain yksi"));
+    QVERIFY(!f.windows->views.isOn(ViewStates::Switch::PreviewOnOpen));
 }
 
 QTEST_MAIN(TestFileManager)
