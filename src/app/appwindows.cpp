@@ -194,6 +194,7 @@ void AppWindows::registerLines()
     // The calculator's colour box is filled while the settings are applied.
     QObject::connect(&settings, &SettingsModel::aboutToApply, RGBlaskuri,
                      &TRGBlaskuri::FillColourBox);
+    QObject::connect(&settings, &SettingsModel::aboutToApply, TagBar, &TagToolbar::resetChoices);
     settings.setInvalidLineHandler([this](int, const QString &message) {
         // The start screen stays on top and would hide the message.
         Splash->close();

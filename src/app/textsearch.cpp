@@ -8,6 +8,10 @@ QTextCursor TextSearch::findNext(QTextDocument *doc, const QString &what)
 {
     if (doc->isEmpty() || what.isEmpty())
         return QTextCursor();
+    if (doc != m_doc) {
+        reset();
+        m_doc = doc;
+    }
     const int from = TextPositions::toDocument(doc, nextStart());
     QTextCursor match = doc->find(what, from, QTextDocument::FindCaseSensitively);
     if (match.isNull()) {

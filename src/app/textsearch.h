@@ -16,8 +16,11 @@ public:
     // Where the next search starts.
     int nextStart() const { return SelLength != 0 ? SelStart + SelLength : 0; }
     void found(int start, int length) { SelStart = start; SelLength = length; }
+
     // Nothing found: the next search starts at the beginning.
     void notFound() { SelStart = 0; SelLength = 0; }
+    // The text changed (an edit, or another document shown): start from the beginning.
+    void reset() { notFound(); }
 
     // The next match after the last one, remembered as the last; a null cursor when there
     // is none (or nothing to search for).
@@ -29,4 +32,8 @@ public:
     // CR LF line breaks. Returns the count; `last` ends after the last replacement.
     static int replaceAll(QTextDocument *doc, const QString &what, const QString &with,
                           QTextCursor *last = nullptr);
+
+private:
+    // The document of the last match; a search in another one starts from its beginning.
+    const QTextDocument *m_doc = nullptr;
 };

@@ -397,7 +397,7 @@ void TMainForm::buildWorkArea()
     Splitter3 = named(new TSplitter(Qt::Vertical, 3, WorkArea), "Splitter3");
     PageControl1 = named(new QTabWidget(WorkArea), "PageControl1");
     PageControl1->setFixedWidth(160);
-    PageControl1->setMinimumWidth(100);
+    PageControl1->setMinimumWidth(TagPanelMinimumWidth);
     PageControl1->setUsesScrollButtons(true);
     for (const char *page : {"Perus", "Pohjat", "Lomake", "Plus", "Kirjasto"}) {
         auto *w = new QWidget(PageControl1);

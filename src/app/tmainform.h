@@ -282,6 +282,9 @@ public:
     DocumentJournal *journal() const { return m_journal.get(); }
 
 private:
+    // The narrowest the tag panel gets, whatever the settings line says.
+    static constexpr int TagPanelMinimumWidth = 100;
+
     void buildActions();
     void buildMenus();
     void buildToolbars();

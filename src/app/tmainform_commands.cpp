@@ -143,6 +143,8 @@ void TMainForm::connectCommands()
 
     // Editor
     connect(ColorMemo1, &QPlainTextEdit::textChanged, this, [this] {
+        // The last match belongs to the text it was found in.
+        m_search.reset();
         if (!m_switching)
             EditorChanged();
     });
@@ -305,6 +307,12 @@ void TMainForm::ColorMemo1KeyDown(QKeyEvent *event, bool *handled)
 {
     ShowCaretPosition();
     ColorMemo1->viewport()->setCursor(Qt::IBeamCursor);
+    // The editor takes Ctrl+A before the menu's shortcut; it does what the menu does.
+    if (event->matches(QKeySequence::SelectAll)) {
+        SelectAll();
+        *handled = true;
+        return;
+    }
     if (event->modifiers() & Qt::AltModifier) {
         switch (event->key()) {
         case Qt::Key_Return:

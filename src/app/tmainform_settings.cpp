@@ -146,7 +146,8 @@ void TMainForm::registerSettings(SettingsModel &settings)
             const int width = lines.line(TagPanelWidth) == QLatin1String(" ")
                 ? 200
                 : lines.number(TagPanelWidth);
-            PageControl1->setFixedWidth(extent(width, PageControl1->minimumWidth()));
+            // The floor is the panel's built-in one, not the width the last apply fixed.
+            PageControl1->setFixedWidth(extent(width, TagPanelMinimumWidth));
             ResizeAddressField();
         },
         [this](SettingsFile &file) {

@@ -12,4 +12,5 @@ target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/documentjournal.h ${CMAKE_CURRENT_LIST_DIR}/documentjournal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pictureloader.h ${CMAKE_CURRENT_LIST_DIR}/pictureloader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/datetimetext.h ${CMAKE_CURRENT_LIST_DIR}/datetimetext.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dialogfilter.h ${CMAKE_CURRENT_LIST_DIR}/dialogfilter.cpp
 )

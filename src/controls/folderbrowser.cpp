@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -96,6 +97,36 @@ void FolderBrowser::setReadOnly(bool readOnly)
 QString FolderBrowser::pathOf(const QModelIndex &index) const
 {
     return m_model->filePath(index);
+}
+
+QString FolderBrowser::makeFolder(const QString &parent)
+{
+    const QString base = FolderPath::withSlash(parent);
+    const QString first = QStringLiteral("Uusi kansio");
+    QString name = first;
+    for (int n = 2; QFileInfo::exists(base + name); ++n) {
+        if (n > 9999)
+            return QString();
+        name = QStringLiteral("%1 (%2)").arg(first).arg(n);
+    }
+    const QModelIndex at = m_model->index(FolderPath::withoutSlash(base));
+    if (at.isValid()) {
+        if (!m_model->mkdir(at, name).isValid())
+            return QString();
+    } else if (!QDir().mkdir(base + name)) {
+        return QString();
+    }
+    return base + name + QLatin1Char('/');
+}
+
+void FolderBrowser::renameInPlace(const QString &folder)
+{
+    const QModelIndex index = m_model->index(FolderPath::withoutSlash(folder));
+    if (!index.isValid())
+        return;
+    Tree->scrollTo(index);
+    Tree->setFocus(Qt::OtherFocusReason);
+    Tree->edit(index);
 }
 
 void FolderBrowser::showFolder(const QString &folder, bool selectTree)

@@ -35,6 +35,11 @@ public:
     void setReadOnly(bool readOnly);
     // The path of a tree row.
     QString pathOf(const QModelIndex &index) const;
+    // Makes "Uusi kansio" in parent, or "Uusi kansio (2)" and so on when that is taken,
+    // and puts it into the tree at once. Its path with a final "/", empty on failure.
+    QString makeFolder(const QString &parent);
+    // Opens the name of a folder in the tree for editing (when renaming is on).
+    void renameInPlace(const QString &folder);
 
 signals:
     // A place chosen in the box, or the new path of the shown folder after a rename.

@@ -68,7 +68,8 @@ FileManager::FileManager(Host &host, Prompts &prompts, SettingsModel &settings)
     setFolder(QDir::homePath());
 
     settings.registerLines(
-        SettingsModel::Step::FileManagerFolder, [this](SettingsReader &) { applySettings(); },
+        SettingsModel::Step::FileManager,
+        [this](SettingsReader &lines) { applySettings(lines); },
         [this](SettingsFile &) { gatherSettings(); });
 }
 

@@ -25,6 +25,7 @@ class QToolBar;
 class QToolButton;
 class QTreeView;
 class SettingsModel;
+class SettingsReader;
 
 class FileManager : public QObject
 {
@@ -119,7 +120,7 @@ private:
     void setExplorerMode(bool on);
     void showListMenu(QWidget *view, const QPoint &pos);
     void showTreeMenu(const QPoint &pos);
-    void applySettings();
+    void applySettings(SettingsReader &lines);
     void gatherSettings();
     QWidget *mainWidget() const;
 

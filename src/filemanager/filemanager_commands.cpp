@@ -77,20 +77,16 @@ void FileManager::SpeedButton21Click()
 
 void FileManager::CreateFolder()
 {
-    QString name = QStringLiteral("Uusi kansio");
-    if (!m_prompts.input(mainWidget(), QStringLiteral("Uusi kansio"),
-                                          QStringLiteral("Kansion nimi:"), name))
-        return;
-    name = name.trimmed();
-    const QString base = m_folder;
     // No watching while the folder is made; our own change needs no report.
     m_watcher->stop();
-    if (!FolderPath::isValidName(name) || !QDir().mkdir(base + name)) {
+    const QString made = m_browser->makeFolder(m_folder);
+    if (made.isEmpty()) {
         m_prompts.error(mainWidget(), QStringLiteral("Kansiota ei voi luoda."));
         m_watcher->watch(m_folder);
         return;
     }
-    setFolder(base + name);
+    setFolder(made);
+    m_browser->renameInPlace(made);
 }
 
 void FileManager::RenameSelected()
@@ -209,18 +205,11 @@ bool FileManager::eventFilter(QObject *watched, QEvent *event)
 
 // ---------------------------------------------------------------- settings
 
-void FileManager::applySettings()
+void FileManager::applySettings(SettingsReader &lines)
 {
-    // A filter line without a number is told and leaves the panel as it is.
-    SettingsFile &settings = m_settings.file();
-    const std::optional<int> index = settings.number(SettingsLines::FileManagerFilter);
-    if (!index) {
-        m_prompts.error(
-            mainWidget(), settings.invalidNumberMessage(SettingsLines::FileManagerFilter));
-        return;
-    }
-    setFilterIndex(*index);
-    setFolder(settings.line(SettingsLines::FileManagerFolder));
+    // A filter line without a number stops applying and leaves the panel as it is.
+    setFilterIndex(lines.number(SettingsLines::FileManagerFilter));
+    setFolder(lines.line(SettingsLines::FileManagerFolder));
 }
 
 void FileManager::gatherSettings()

@@ -101,13 +101,11 @@ void EditorOps::wrapSelection(const QString &open, const QString &close)
         insertPair(open, close);
         return;
     }
-    // The selection may run either way; the pattern works from its start.
-    QString selected = SelText();
-    setSelStart(SelStart());
-    setSelText(open);
-    setSelLength(n);
-    setSelText(selected + close);
-    setSelStart(SelStart() - n - crlfLength(close));
+    // The selection may run either way; the pattern works from its start. One replacement,
+    // so one undo step takes the whole wrapping back.
+    const int start = SelStart();
+    setSelText(open + SelText() + close);
+    setSelStart(start + crlfLength(open));
     setSelLength(n);
 }
 

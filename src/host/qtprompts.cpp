@@ -1,5 +1,7 @@
 #include "host/qtprompts.h"
 
+#include "base/dialogfilter.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -39,9 +41,14 @@ bool runFileDialog(QWidget *parent, Prompts::FileDialog &d, QFileDialog::AcceptM
     dlg.setAcceptMode(mode);
     dlg.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                     : QFileDialog::ExistingFile);
-    dlg.setNameFilters(d.filters);
-    if (d.filterIndex >= 0 && d.filterIndex < d.filters.size())
-        dlg.selectNameFilter(d.filters.at(d.filterIndex));
+    // The dialog shows the labels and lists by the patterns behind them.
+    QStringList filters;
+    for (const QString &label : d.filters)
+        filters << DialogFilter::dialogFilter(label);
+    dlg.setOption(QFileDialog::HideNameFilterDetails);
+    dlg.setNameFilters(filters);
+    if (d.filterIndex >= 0 && d.filterIndex < filters.size())
+        dlg.selectNameFilter(filters.at(d.filterIndex));
     if (!d.directory.isEmpty())
         dlg.setDirectory(d.directory);
     if (!d.fileName.isEmpty() && d.fileName != QLatin1String("Nimetön")) {
@@ -72,7 +79,7 @@ bool runFileDialog(QWidget *parent, Prompts::FileDialog &d, QFileDialog::AcceptM
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
     d.fileName = completeSuffix(dlg.selectedFiles().constFirst(), d.defaultSuffix);
-    d.filterIndex = std::max(0, int(d.filters.indexOf(dlg.selectedNameFilter())));
+    d.filterIndex = std::max(0, int(filters.indexOf(dlg.selectedNameFilter())));
     return true;
 }
 

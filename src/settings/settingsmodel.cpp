@@ -49,16 +49,20 @@ bool SettingsModel::apply(Step first)
 {
     emit aboutToApply();
     SettingsReader reader(m_file, m_invalid);
-    try {
-        for (size_t i = 0; i < m_registered.size(); ++i) {
-            if (m_registered[i].apply && m_registered[i].step >= first) {
-                const Apply step = m_registered[i].apply;
-                step(reader);
-            }
+    bool stopped = false;
+    for (size_t i = 0; i < m_registered.size(); ++i) {
+        const Step at = m_registered[i].step;
+        if (!m_registered[i].apply || at < first || (stopped && at < Step::TagEditor))
+            continue;
+        const Apply step = m_registered[i].apply;
+        try {
+            step(reader);
+        } catch (const Stop &) {
+            stopped = true;
         }
-    } catch (const Stop &) {
-        return false;
     }
+    if (stopped)
+        return false;
     emit applied();
     return true;
 }

@@ -3,7 +3,8 @@
 // how it applies its own lines and how it gathers them back before a save. Applying runs
 // the registered steps in the fixed order below; the first line that should hold a number
 // but does not shows the standard message and stops there, and the later lines keep what
-// they had.
+// they had. The steps that hand the working copy to the tag editors and the library run
+// even then: they read no numbers, and without them the library would insert nothing.
 #include "settings/settingsfile.h"
 
 #include <QObject>
@@ -44,16 +45,16 @@ public:
         PreviewWindow,  // 43 to 47 (preview before opening)
         EditorColours,  // 48, 49
         Browsers,       // 50 to 54
+        FileManager,    // 56, then 55: filter and folder
         PreviewOnOpen,  // 57
         TagBar,         // 58
         ImageMapWindow, // 59 to 63
         TagPanelWidth,  // 65
         RuleColours,    // 468 to 473
         Finish,         // no lines: focus and the start screen
-        // Lines taken once the windows are in place.
+        // Lines taken once the windows are in place; these run also after a stop.
         TagEditor,      // the shortcut tag editor's own copy of all lines
-        TagPages,       // 0 to 23 and 466: the "Perus" page and the library's marks
-        FileManagerFolder // 55, 56
+        TagPages        // 0 to 23 and 466: the "Perus" page and the library's marks
     };
     using Apply = std::function<void(SettingsReader &)>;
     using Gather = std::function<void(SettingsFile &)>;
@@ -72,8 +73,8 @@ public:
     void setInvalidLineHandler(std::function<void(int, const QString &)> handler);
 
     SettingsFile::LoadResult load() { return m_file.load(); }
-    // Runs the steps in order, from `first` on; false when a line stopped it. aboutToApply
-    // comes first, applied after a complete run.
+    // Runs the steps in order, from `first` on; false when a line stopped it (the steps
+    // from TagEditor on still run). aboutToApply comes first, applied after a complete run.
     bool apply(Step first = Step::Layout);
     // Updates the working copy from the windows.
     void gather();

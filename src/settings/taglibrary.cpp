@@ -94,7 +94,7 @@ QString TagLibrary::lineFromMarks(const QStringList &cells)
     out.reserve(EntryCount);
     for (int r = 1; r <= EntryCount; ++r) {
         const QString cell = r <= cells.size() ? cells.at(r - 1) : QString();
-        out += cell == QLatin1String("-") ? u'-' : u'+';
+        out += cell.isEmpty() ? QChar(u'+') : cell.at(0);
     }
     return out;
 }

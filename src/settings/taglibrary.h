@@ -54,8 +54,8 @@ public:
     static QString markOf(const QString &marksLine, int r);
     // The 100 marks of a marks line, one per entry.
     static QStringList marksFromLine(const QString &marksLine);
-    // The marks line for the cells of the first grid column: one character per cell, "-"
-    // for a narrower cell and "+" for every other.
+    // The marks line for the cells of the first grid column: one character per cell, the
+    // cell's own (also a damaged file's other marks stay as read), "+" for an empty cell.
     static QString lineFromMarks(const QStringList &cells);
 
     // What inserting entry r in the given form does, read from the settings lines: the text

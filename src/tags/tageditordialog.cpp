@@ -103,6 +103,20 @@ void TagEditorDialog::setVisible(bool visible)
         FormActivate();
 }
 
+bool TagEditorDialog::storeTag(int textLine, const QString &text, int backCount)
+{
+    SettingsFile &s = settings();
+    if (s.lineCount() <= textLine + 1) {
+        m_prompts.error(this, QStringLiteral("Asetuksissa ei ole riviä %1, joten tagia ei "
+                                             "tallennettu. Palauta oletusasetukset.")
+                                  .arg(textLine + 1));
+        return false;
+    }
+    s.setLine(textLine, text);
+    s.setLine(textLine + 1, QString::number(backCount));
+    return true;
+}
+
 void TagEditorDialog::saveAndClose()
 {
     QString error;

@@ -49,6 +49,9 @@ protected:
     void activate(QLineEdit *field, QLineEdit *position);
     // Saves the settings working copy and closes; on failure shows the error and stays.
     void saveAndClose();
+    // Writes a tag text and its back-count into the working copy; false, after telling
+    // so, when the copy is too short to have those lines.
+    bool storeTag(int textLine, const QString &text, int backCount);
 
     Host &m_host;
     Prompts &m_prompts;

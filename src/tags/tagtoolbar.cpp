@@ -273,6 +273,12 @@ void TagToolbar::chooseArea(QAction *entry)
     ToolButton59Click();
 }
 
+void TagToolbar::resetChoices()
+{
+    Viiva11->setChecked(true);
+    Tyhjalue11->setChecked(true);
+}
+
 void TagToolbar::ToolButton49Click()
 {
     m_entityPicker.ListView1Click();

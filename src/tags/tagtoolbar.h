@@ -76,6 +76,8 @@ public:
     void Tyhjalue51Click() { chooseArea(Tyhjalue51); }
     void PopupMenu8Popup();
     void PopupMenu10Popup();
+    // Ticks the first line and the first empty area, without inserting (every settings apply).
+    void resetChoices();
 
     // Where a picker opens: offset from the main window's top left corner, moved down under
     // the large toolbar and up when neither toolbar is shown.

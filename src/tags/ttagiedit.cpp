@@ -66,10 +66,9 @@ void TTagiedit::Edit1KeyDown()
     const int caret = Edit1->cursorPosition();
     // The text goes into the tag of the row whose number the caption shows.
     if (m_row >= 1 && m_row <= ShortcutTags::Count) {
-        SettingsFile &s = settings();
-        s.setLine(ShortcutTags::textLine(m_row), text);
-        s.setLine(ShortcutTags::backCountLine(m_row),
-                  QString::number(ShortcutTags::backCountFor(text, caret)));
+        if (!storeTag(ShortcutTags::textLine(m_row), text,
+                      ShortcutTags::backCountFor(text, caret)))
+            return;
         emit tagStored(m_row, text);
     }
     refreshCopy();

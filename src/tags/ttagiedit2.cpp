@@ -56,15 +56,18 @@ bool TTagiedit2::loadEntry(int r)
     const QStringList &lines = m_tagEditor.editorCopy();
     GroupBox1->setTitle(TagLibrary::name(r));
     const TagLibrary::Insertion wider = TagLibrary::insertion(lines, r, TagLibrary::Form::Wider);
+    // Every field shows entry r before the back-count is checked, so Enter stores into
+    // this entry (and can mend it), never into the one shown before.
     Edit1->setText(wider.text);
+    Edit2->setText(TagLibrary::insertion(lines, r, TagLibrary::Form::Narrower).text);
+    Edit3->setText(QString::number(TagLibrary::baseLine(r)));
+    Edit4->setText(QString::number(wider.text.size()));
     if (!wider.backCount) {
-        m_prompts.error(m_host.window(),
-                                         IntegerText::invalidMessage(wider.backCountText));
+        showCaret(Edit1);
+        m_prompts.error(m_host.window(), IntegerText::invalidMessage(wider.backCountText));
         return false;
     }
     Edit4->setText(QString::number(wider.text.size() - *wider.backCount));
-    Edit2->setText(TagLibrary::insertion(lines, r, TagLibrary::Form::Narrower).text);
-    Edit3->setText(QString::number(TagLibrary::baseLine(r)));
     showCaret(Edit1);
     return true;
 }
@@ -85,10 +88,9 @@ void TTagiedit2::store(QLineEdit *field, int offset)
     const int first = TagLibrary::baseLine(1), last = TagLibrary::baseLine(TagLibrary::EntryCount);
     if (*base >= first && *base <= last && (*base - first) % TagLibrary::LinesPerEntry == 0) {
         const QString text = field->text();
-        SettingsFile &s = settings();
-        s.setLine(*base + offset, text);
-        s.setLine(*base + offset + 1,
-                  QString::number(ShortcutTags::backCountFor(text, field->cursorPosition())));
+        if (!storeTag(*base + offset, text,
+                      ShortcutTags::backCountFor(text, field->cursorPosition())))
+            return;
     }
     m_tagEditor.refreshCopy();
     Memo1->appendPlainText(field->text());

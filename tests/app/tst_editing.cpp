@@ -15,11 +15,14 @@ class TestEditing : public QObject
     Q_OBJECT
 private slots:
     void findSequence();
+    void findStartsAfreshOnAnotherText_data();
+    void findStartsAfreshOnAnotherText();
     void findThroughTheDialog();
     void replaceFirstWherever();
     void replaceAllInOnePress();
     void insertionPatterns_data();
     void insertionPatterns();
+    void selectAllEnablesCutAndCopy_data();
     void selectAllEnablesCutAndCopy();
     void editMenuFollowsSelectionAndClipboard();
     void caretStatus();
@@ -41,6 +44,36 @@ void TestEditing::findSequence()
     QCOMPARE(w->editor().SelStart(), 4);
     QVERIFY(w->FindNext(QStringLiteral("abc")));
     QCOMPARE(w->editor().SelStart(), 0);
+}
+
+void TestEditing::findStartsAfreshOnAnotherText_data()
+{
+    QTest::addColumn<bool>("otherTab");
+    QTest::newRow("another tab") << true;
+    QTest::newRow("the text changed") << false;
+}
+
+void TestEditing::findStartsAfreshOnAnotherText()
+{
+    QFETCH(bool, otherTab);
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->editor().setText(QStringLiteral("yksi kaksi kolme abc"));
+    QVERIFY(w->FindNext(QStringLiteral("abc")));
+    QCOMPARE(w->editor().SelStart(), 17);
+    if (otherTab) {
+        QVERIFY(w->NewDocument());
+        w->editor().setText(QStringLiteral("abc abc"));
+    } else {
+        QTextCursor c = w->ColorMemo1->textCursor();
+        c.setPosition(0);
+        c.insertText(QStringLiteral("abc abc "));
+    }
+    // The first search in the new text finds its first match.
+    QVERIFY(w->FindNext(QStringLiteral("abc")));
+    QCOMPARE(w->editor().SelStart(), 0);
+    QVERIFY(w->FindNext(QStringLiteral("abc")));
+    QCOMPARE(w->editor().SelStart(), 4);
 }
 
 void TestEditing::findThroughTheDialog()
@@ -130,14 +163,25 @@ void TestEditing::insertionPatterns()
     QVERIFY(w->Documents[0].Modified());
 }
 
+void TestEditing::selectAllEnablesCutAndCopy_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("menu") << false;
+    QTest::newRow("Ctrl+A in the editor") << true;
+}
+
 void TestEditing::selectAllEnablesCutAndCopy()
 {
+    QFETCH(bool, typed);
     AppFixture f;
     TMainForm *w = mainForm(f);
     w->editor().setText(QStringLiteral("teksti"));
     for (const char *b : {"ToolButton8", "ToolButton9", "ToolButton27", "ToolButton28"})
         QVERIFY(!actionNamed(w, b)->isEnabled());
-    actionNamed(w, "Valitsekaikki1")->trigger();
+    if (typed)
+        QTest::keyClick(w->ColorMemo1, Qt::Key_A, Qt::ControlModifier);
+    else
+        actionNamed(w, "Valitsekaikki1")->trigger();
     QCOMPARE(w->editor().SelLength(), 6);
     for (const char *b : {"ToolButton8", "ToolButton9", "ToolButton27", "ToolButton28"})
         QVERIFY(actionNamed(w, b)->isEnabled());

@@ -215,40 +215,49 @@ void TestFileManager::doubleClickOpensIntoCurrentTab()
 
 void TestFileManager::newFolder_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("made");
-    QTest::newRow("default") << QStringLiteral("Uusi kansio") << true;
-    QTest::newRow("exists") << QStringLiteral("kuvat") << false;
-    QTest::newRow("slash") << QStringLiteral("a/b") << false;
-    QTest::newRow("empty") << QStringLiteral("  ") << false;
+    QTest::addColumn<QStringList>("existing");  // folders already there
+    QTest::addColumn<QString>("made");           // empty: the current folder is gone
+    QTest::newRow("free") << QStringList{} << QStringLiteral("Uusi kansio");
+    QTest::newRow("taken") << QStringList{"Uusi kansio"} << QStringLiteral("Uusi kansio (2)");
+    QTest::newRow("taken twice") << QStringList{"Uusi kansio", "Uusi kansio (2)"}
+                                 << QStringLiteral("Uusi kansio (3)");
+    QTest::newRow("folder gone") << QStringList{} << QString();
 }
 
+// No name is asked: the new folder is made, shown and opened for renaming in the tree.
 void TestFileManager::newFolder()
 {
-    QFETCH(QString, name);
-    QFETCH(bool, made);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, made);
     Site site;
+    const QString parent = site.path("kuvat/");
+    for (const QString &name : existing)
+        QVERIFY(QDir().mkdir(parent + name));
     AppFixture f;
     FileManager *fm = fileManager(f);
-    fm->setFolder(site.folder);
+    mainForm(f)->show();
+    fm->setFolder(parent);
     fm->SpeedButton16->click();
-
-    f.prompts.input(name);
-    if (!made)
+    if (made.isEmpty()) {
+        QVERIFY(QDir(parent).removeRecursively());
         f.prompts.answer(Prompts::Ok);
+    }
     fm->ToolButton68->click();
-    QCOMPARE(f.prompts.asked().first().kind, ScriptedPrompts::Kind::Input);
-    if (made) {
-        QVERIFY(QFileInfo(site.folder + name).isDir());
-        QCOMPARE(fm->folder(), site.folder + name + QLatin1Char('/'));
-        QVERIFY(f.prompts.messages().isEmpty());
-    } else {
+    QCOMPARE(f.prompts.pending(), 0);
+    if (made.isEmpty()) {
         QCOMPARE(f.prompts.messages(), QStringList{QStringLiteral("Kansiota ei voi luoda.")});
         QCOMPARE(f.prompts.asked().last().icon, Prompts::Icon::Error);
-        QCOMPARE(fm->folder(), site.folder);
-        // Watching goes on as before.
-        QVERIFY(fm->watcher().isWatching(site.folder));
+        QCOMPARE(fm->folder(), parent);
+        return;
     }
+    QVERIFY(f.prompts.asked().isEmpty());
+    QVERIFY(QFileInfo(parent + made).isDir());
+    QCOMPARE(fm->folder(), parent + made + QLatin1Char('/'));
+    const QModelIndex current = fm->Tree->currentIndex();
+    QCOMPARE(current.data().toString(), made);
+    auto *editor = fm->Tree->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), made);
 }
 
 void TestFileManager::fileCreatedOutsideAppears()
@@ -390,14 +399,19 @@ void TestFileManager::invalidFilterLineReported()
     SettingsFile &copy = settings->workingCopy();
     QVERIFY(copy.setLine(SettingsLines::FileManagerFolder, site.folder));
     QVERIFY(copy.setLine(SettingsLines::FileManagerFilter, QStringLiteral("kaikki")));
+    // The browsers come before the file manager, preview on opening after it.
+    QVERIFY(copy.setLine(SettingsLines::Browser1Name, QStringLiteral("Selain yksi")));
+    QVERIFY(copy.setLine(SettingsLines::PreviewOnOpen, QStringLiteral("1")));
     QVERIFY(copy.save());
     f.prompts.answer(Prompts::Ok);
     settings->BitBtn2Click();
     QCOMPARE(f.prompts.messages(),
              QStringList{copy.invalidNumberMessage(SettingsLines::FileManagerFilter)});
-    // Applying stopped at the filter: neither it nor the folder changed.
+    // Applying stopped at the filter: neither it nor the folder changed, nor what follows.
     QCOMPARE(fm->filterIndex(), 6);
     QCOMPARE(fm->folder(), QDir::homePath() + QLatin1Char('/'));
+    QCOMPARE(mainForm(f)->InternetExplorer1->text(), QStringLiteral("Selain yksi"));
+    QVERIFY(!f.windows->views.isOn(ViewStates::Switch::PreviewOnOpen));
 }
 
 QTEST_MAIN(TestFileManager)

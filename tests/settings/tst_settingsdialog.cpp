@@ -202,7 +202,8 @@ void TstSettingsDialog::tagPanelWidth_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("saved");
     QTest::newRow("one space") << " " << 200 << "200";
-    QTest::newRow("number") << "310" << 310 << "310";
+    QTest::newRow("wider") << "310" << 310 << "310";
+    QTest::newRow("narrower") << "150" << 150 << "150";
 }
 
 void TstSettingsDialog::tagPanelWidth()
@@ -211,9 +212,23 @@ void TstSettingsDialog::tagPanelWidth()
     QFETCH(int, width);
     QFETCH(QString, saved);
     Started s({{TagPanelWidth, line}});
-    QCOMPARE(s.main()->PageControl1->maximumWidth(), width);
+    QTabWidget *panel = s.main()->PageControl1;
+    QCOMPARE(panel->maximumWidth(), width);
     s.dialog()->Button1Click();
     QCOMPARE(savedLines(s.f.services->settingsFile)[TagPanelWidth], saved);
+
+    // The width follows the line both ways on every apply.
+    QTest::mouseClick(s.dialog()->BitBtn5, Qt::LeftButton);
+    QCOMPARE(panel->maximumWidth(), 226);
+    QCOMPARE(panel->minimumWidth(), 226);
+    s.dialog()->workingCopy().setLine(TagPanelWidth, line);
+    QVERIFY(s.dialog()->workingCopy().save());
+    s.dialog()->BitBtn2Click();
+    QCOMPARE(panel->maximumWidth(), width);
+    s.dialog()->workingCopy().setLine(TagPanelWidth, QStringLiteral(" "));
+    QVERIFY(s.dialog()->workingCopy().save());
+    s.dialog()->BitBtn2Click();
+    QCOMPARE(panel->maximumWidth(), 200);
 }
 
 void TstSettingsDialog::rawPageEditsAndSave()

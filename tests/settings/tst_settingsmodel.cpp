@@ -55,10 +55,13 @@ void TestSettingsModel::stepsRunInTheirOrder()
     m.numberStep(Step::Layout, QStringLiteral("layout"), 0);
     m.numberStep(Step::Browsers, QStringLiteral("browsers 50-53"), 0);
     m.numberStep(Step::Browsers, QStringLiteral("browser 54"), 0);
-    m.numberStep(Step::FileManagerFolder, QStringLiteral("folder"), 0);
+    m.numberStep(Step::TagPages, QStringLiteral("tag pages"), 0);
+    m.numberStep(Step::PreviewOnOpen, QStringLiteral("preview on open"), 0);
+    m.numberStep(Step::FileManager, QStringLiteral("file manager"), 0);
     QSignalSpy applied(&m.model, &SettingsModel::applied);
     QVERIFY(m.model.apply());
-    QCOMPARE(m.ran, (QStringList{"layout", "browsers 50-53", "browser 54", "colours", "folder"}));
+    QCOMPARE(m.ran, (QStringList{"layout", "browsers 50-53", "browser 54", "file manager",
+                                 "preview on open", "colours", "tag pages"}));
     QCOMPARE(applied.size(), 1);
     QVERIFY(m.messages.isEmpty());
 }
@@ -68,11 +71,20 @@ void TestSettingsModel::firstBadNumberStops_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("ran");
     QTest::addColumn<int>("badLine");
-    QTest::newRow("all numbers") << QStringList{"1", "2", "3"}
-                                 << QStringList{"first", "second", "third"} << -1;
-    QTest::newRow("second is text") << QStringList{"1", "x", "3"} << QStringList{"first"} << 1;
-    QTest::newRow("first is empty") << QStringList{"", "2", "3"} << QStringList{} << 0;
-    QTest::newRow("missing line") << QStringList{"1", "2"} << QStringList{"first", "second"} << 2;
+    // The tag editor and the library get the working copy however far applying came.
+    QTest::newRow("all numbers") << QStringList{"1", "2", "3", "4"}
+                                 << QStringList{"first", "second", "third", "file manager",
+                                                "tag editor", "tag pages"} << -1;
+    QTest::newRow("second is text") << QStringList{"1", "x", "3", "4"}
+                                    << QStringList{"first", "tag editor", "tag pages"} << 1;
+    QTest::newRow("first is empty") << QStringList{"", "2", "3", "4"}
+                                    << QStringList{"tag editor", "tag pages"} << 0;
+    QTest::newRow("file manager's line") << QStringList{"1", "2", "3", " "}
+                                         << QStringList{"first", "second", "third",
+                                                        "tag editor", "tag pages"} << 3;
+    QTest::newRow("missing line") << QStringList{"1", "2"}
+                                  << QStringList{"first", "second", "tag editor", "tag pages"}
+                                  << 2;
 }
 
 void TestSettingsModel::firstBadNumberStops()
@@ -84,6 +96,9 @@ void TestSettingsModel::firstBadNumberStops()
     m.numberStep(Step::Layout, QStringLiteral("first"), 0);
     m.numberStep(Step::ProjectWindow, QStringLiteral("second"), 1);
     m.numberStep(Step::EditorFont, QStringLiteral("third"), 2);
+    m.numberStep(Step::FileManager, QStringLiteral("file manager"), 3);
+    m.model.registerLines(Step::TagEditor, [&m](SettingsReader &) { m.ran << "tag editor"; });
+    m.model.registerLines(Step::TagPages, [&m](SettingsReader &) { m.ran << "tag pages"; });
     QSignalSpy applied(&m.model, &SettingsModel::applied);
     QCOMPARE(m.model.apply(), badLine < 0);
     QCOMPARE(m.ran, ran);

@@ -128,7 +128,10 @@ void TstTagLibrary::marks()
     QCOMPARE(cells.at(1), QStringLiteral("-"));
     QCOMPARE(cells.at(2), QStringLiteral("+"));
     QCOMPARE(TagLibrary::marksFromLine(QString(150, u'-')).size(), 100);
-    QCOMPARE(TagLibrary::lineFromMarks({"-", "", "x"}), QStringLiteral("-") + QString(99, u'+'));
+    QCOMPARE(TagLibrary::lineFromMarks({"-", "", "x"}), QStringLiteral("-+x") + QString(97, u'+'));
+    // Other marks from a damaged file come back as they were read.
+    const QString damaged = QStringLiteral("+-x ?") + QString(95, u'-');
+    QCOMPARE(TagLibrary::lineFromMarks(TagLibrary::marksFromLine(damaged)), damaged);
 }
 
 void TstTagLibrary::widerCaret()

@@ -134,6 +134,10 @@ private slots:
     void libraryEditorStoresBothForms();
     void badBackCount_data();
     void badBackCount();
+    void libraryEditorStoresIntoTheEntryItShows();
+    void tooShortCopyIsTold_data();
+    void tooShortCopyIsTold();
+    void libraryWorksAfterABadSettingsLine();
 };
 
 void TestTagPanels::pagesListTheirItems()
@@ -765,6 +769,92 @@ void TestTagPanels::badBackCount()
     QCOMPARE(p.f.prompts.messages().last(),
              QStringLiteral("'neljä' ei ole kelvollinen kokonaislukuarvo"));
     QCOMPARE(p.f.prompts.asked().last().icon, Prompts::Icon::Error);
+}
+
+// An entry whose back-count is no number still owns the editor's fields: Enter mends it
+// and leaves the entry shown before alone.
+void TestTagPanels::libraryEditorStoresIntoTheEntryItShows()
+{
+    Program p;
+    TTagiedit2 *ed = p.f.windows->Tagiedit2;
+    TagGrid *g = p.panels->library->StringGrid5;
+    const int address = TagLibrary::numberOf(QStringLiteral("<ADDRESS>"));
+    const int applet = TagLibrary::numberOf(QStringLiteral("<APPLET>"));
+    const int appletCount = TagLibrary::backCountLine(applet, TagLibrary::Form::Wider);
+    g->setCurrentCell(address - 1, 1);
+    QCOMPARE(ed->GroupBox1->title(), QStringLiteral("<ADDRESS>"));
+    p.settings.setLine(appletCount, QStringLiteral("x"));
+    p.f.windows->Tagiedit->refreshCopy();
+    const QStringList before = p.settings.lines();
+
+    p.f.prompts.answer(Prompts::Ok);
+    g->setCurrentCell(applet - 1, 1);
+    QCOMPARE(p.f.prompts.pending(), 0);
+    QCOMPARE(ed->GroupBox1->title(), QStringLiteral("<APPLET>"));
+    QCOMPARE(ed->Edit2->text(), QStringLiteral("<APPLET></APPLET>"));
+
+    ed->Edit1->setText(QStringLiteral("<APPLET code=\"\"></APPLET>"));
+    ed->Edit1->setCursorPosition(14);
+    QTest::keyClick(ed->Edit1, Qt::Key_Return);
+    QStringList expected = before;
+    expected[appletCount - 1] = QStringLiteral("<APPLET code=\"\"></APPLET>");
+    expected[appletCount] = QStringLiteral("11");
+    QCOMPARE(p.settings.lines(), expected);
+}
+
+void TestTagPanels::tooShortCopyIsTold_data()
+{
+    QTest::addColumn<bool>("library");
+    QTest::newRow("shortcut tag editor") << false;
+    QTest::newRow("library editor") << true;
+}
+
+void TestTagPanels::tooShortCopyIsTold()
+{
+    QFETCH(bool, library);
+    Program p;
+    QLineEdit *field;
+    QPlainTextEdit *log;
+    if (library) {
+        p.panels->library->StringGrid5->setCurrentCell(99, 1);
+        field = p.f.windows->Tagiedit2->Edit1;
+        log = p.f.windows->Tagiedit2->Memo1;
+    } else {
+        p.panels->StringGrid1->setCurrentCell(11, 1);
+        field = p.f.windows->Tagiedit->Edit1;
+        log = p.f.windows->Tagiedit->Memo2;
+    }
+    const QStringList shortCopy = p.settings.lines().mid(0, 20);
+    p.settings.setLines(shortCopy);
+    field->setText(QStringLiteral("<Q></Q>"));
+    p.f.prompts.answer(Prompts::Ok);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(p.f.prompts.pending(), 0);
+    QCOMPARE(p.f.prompts.asked().last().icon, Prompts::Icon::Error);
+    QVERIFY(p.f.prompts.messages().last().startsWith(QStringLiteral("Asetuksissa ei ole riviä")));
+    QCOMPARE(p.settings.lines(), shortCopy);
+    QCOMPARE(log->toPlainText(), QString());
+}
+
+// A line without a number stops applying, but the library still gets the new lines.
+void TestTagPanels::libraryWorksAfterABadSettingsLine()
+{
+    Program p;
+    QStringList lines = p.settings.lines();
+    lines[26] = QStringLiteral("x");
+    lines[TagLibrary::textLine(1, TagLibrary::Form::Wider)] = QStringLiteral("<A id=\"\"></A>");
+    lines[TagLibrary::backCountLine(1, TagLibrary::Form::Wider)] = QStringLiteral("6");
+    QVERIFY(SettingsFile::writeLines(p.settings.path(), lines));
+    p.f.prompts.answer(Prompts::Ok);
+    p.f.windows->Asetukset->BitBtn2Click();
+    QCOMPARE(p.f.prompts.pending(), 0);
+    QCOMPARE(p.f.prompts.messages().last(), p.settings.invalidNumberMessage(26));
+
+    p.w->editor().setText(QString());
+    p.panels->library->StringGrid5->setCurrentCell(0, 1);
+    p.panels->library->StringGrid5DblClick();
+    QCOMPARE(p.w->editor().Text(), QStringLiteral("<A id=\"\"></A>"));
+    QCOMPARE(p.w->editor().SelStart(), 7);
 }
 
 QTEST_MAIN(TestTagPanels)

@@ -1,5 +1,6 @@
 // The tag bar: wrapping and pairs with CR LF positions, the font boxes, the line and
 // empty-area choices, and the entity and colour pickers.
+#include "settings/tasetukset.h"
 #include "support/mainwindowtest.h"
 
 #include "tags/captionpanel.h"
@@ -7,6 +8,7 @@
 #include "tags/tmerkit.h"
 #include "tags/tvarit.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -87,6 +89,8 @@ private slots:
     void lineAndAreaChoices_data();
     void lineAndAreaChoices();
     void lineAfterSelectedWord();
+    void settingsTickTheFirstChoices_data();
+    void settingsTickTheFirstChoices();
     void entityPicker_data();
     void entityPicker();
     void entityArrowOpensPickerAtItsPlace();
@@ -206,6 +210,10 @@ void TestTagToolbar::wrapAndPair()
     QCOMPARE(w->editor().Text(), result);
     QCOMPARE(w->editor().SelStart(), selStart);
     QCOMPARE(w->editor().SelLength(), selLength);
+
+    // One undo takes the whole insertion back.
+    w->ColorMemo1->undo();
+    QCOMPARE(w->editor().Text(), text);
 }
 
 void TestTagToolbar::fontBoxesInsertOnChoiceOnly()
@@ -296,6 +304,31 @@ void TestTagToolbar::lineAfterSelectedWord()
     QCOMPARE(w->editor().Text(), QStringLiteral("eka\r\ntoka") + line + QStringLiteral(" rivi"));
     QCOMPARE(w->editor().SelLength(), 0);
     QCOMPARE(w->editor().SelStart(), 9 + int(line.size()));
+}
+
+void TestTagToolbar::settingsTickTheFirstChoices_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Avaa") << "BitBtn2";
+    QTest::newRow("Tallenna") << "BitBtn3";
+    QTest::newRow("Palauta") << "BitBtn5";
+}
+
+void TestTagToolbar::settingsTickTheFirstChoices()
+{
+    QFETCH(QString, command);
+    AppFixture f;
+    TagToolbar *bar = tagBar(f);
+    bar->Viiva41->trigger();
+    bar->Tyhjalue31->trigger();
+    QVERIFY(!bar->Viiva11->isChecked() && !bar->Tyhjalue11->isChecked());
+
+    auto *button = f.windows->Asetukset->findChild<QAbstractButton *>(command);
+    QVERIFY(button);
+    button->click();
+    QVERIFY(bar->Viiva11->isChecked());
+    QVERIFY(bar->Tyhjalue11->isChecked());
+    QVERIFY(!bar->Viiva41->isChecked() && !bar->Tyhjalue31->isChecked());
 }
 
 void TestTagToolbar::entityPicker_data()
