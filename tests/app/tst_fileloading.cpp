@@ -178,7 +178,10 @@ void TestFileLoading::fileLosingItsEndGivesReadError()
     // In a tab of its own: the failed open takes the new tab away again.
     f.prompts.answer(Prompts::Ok);
     QVERIFY(!w->OpenSelectedFileInNewTab(path));
-    QCOMPARE(f.prompts.messages(), QStringList{QStringLiteral("Virhe luettaessa tietoa")});
+    QCOMPARE(f.prompts.messages().size(), 1);
+    // The read error, with the system's reason on its second line.
+    QCOMPARE(f.prompts.messages().first().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Virhe luettaessa tietoa"));
     QCOMPARE(w->tabCount(), 1);
     QVERIFY(tabState(w) == before);
 }
