@@ -43,16 +43,6 @@ struct GlyphBatch {
     QList<QPointF> positions;
 };
 
-// The characters of a line that lie in the horizontal stretch [left, right] of the
-// layout, with two more on either side for glyphs that reach beyond their advance.
-std::pair<int, int> charactersIn(const QTextLine &line, qreal left, qreal right)
-{
-    const int start = line.textStart(), end = start + line.textLength();
-    const int a = line.xToCursor(left, QTextLine::CursorOnCharacter);
-    const int b = line.xToCursor(right, QTextLine::CursorOnCharacter) + 1;
-    return {std::clamp(a - 2, start, end), std::clamp(b + 2, start, end)};
-}
-
 // A layout that keeps no glyphs lets go of those shaped for drawing it, as the base
 // control's drawing of a line does; an empty drawing of it does that.
 void dropGlyphs(QPainter &painter, const QTextLayout &layout)
@@ -180,29 +170,39 @@ bool ColorMemoPainter::drawColours(QPainter &painter, const QTextLayout &layout,
 {
     // The glyphs that Qt shaped for the line, so every character lands exactly where the
     // base control puts it (and where selection and caret go); characters without a
-    // rule colour take the pen's colour, as the base control draws them. Only the part
-    // of the line in the clip is asked for and drawn.
+    // rule colour take the pen's colour, as the base control draws them. Of a long line
+    // only the coloured window around the part in view is asked for and drawn: each
+    // question about a place in a line makes the layout walk the line up to there.
     const QPointF origin = offset + layout.position();
     const int lineCount = layout.lineCount();
     const QString &text = coloured.text;
     const int textEnd = coloured.from + int(text.size());
-    QVarLengthArray<std::pair<int, int>, 4> parts; // per line: its characters in the clip
+    QVarLengthArray<std::pair<int, int>, 4> parts; // per line: the characters drawn
+    QVarLengthArray<QList<QGlyphRun>, 4> glyphs;
     for (int i = 0; i < lineCount; ++i) {
         const QTextLine line = layout.lineAt(i);
         const QRectF rect = line.rect().translated(origin);
-        if (rect.bottom() < clip.top() || rect.top() > clip.bottom() || line.textLength() == 0) {
+        const int lineStart = line.textStart(), lineEnd = lineStart + line.textLength();
+        const int from = std::max(lineStart, coloured.from), to = std::min(lineEnd, textEnd);
+        if (rect.bottom() < clip.top() || rect.top() > clip.bottom() || from >= to) {
             parts.append({0, 0});
+            glyphs.append({});
             continue;
         }
-        // A short line is drawn whole; of a long one only what is in view.
-        const auto part =
-            line.textLength() <= TColorMemo::LongLine
-                ? std::pair(line.textStart(), line.textStart() + line.textLength())
-                : charactersIn(line, clip.left() - origin.x(), clip.right() + 1 - origin.x());
         *shaped = true;
-        if (part.first < part.second && (part.first < coloured.from || part.second > textEnd))
+        glyphs.append(line.glyphRuns(from, to - from));
+        parts.append({from, to});
+        // The window must reach both edges of the view, unless the line ends there.
+        qreal left = qInf(), right = -qInf();
+        for (const QGlyphRun &run : glyphs.back()) {
+            if (run.positions().isEmpty())
+                continue;
+            left = std::min(left, run.positions().first().x());
+            right = std::max(right, run.positions().last().x());
+        }
+        const qreal viewLeft = clip.left() - origin.x(), viewRight = clip.right() - origin.x();
+        if ((from > lineStart && left > viewLeft) || (to < lineEnd && right < viewRight))
             return false;
-        parts.append(part);
     }
     auto at = [&](int c) { return text.at(c - coloured.from); };
 
@@ -248,8 +248,7 @@ bool ColorMemoPainter::drawColours(QPainter &painter, const QTextLayout &layout,
         if (from >= to)
             continue;
         const QTextLine line = layout.lineAt(i);
-        // The glyphs of the part in view, asked for once.
-        const QList<QGlyphRun> runs = line.glyphRuns(from, to - from);
+        const QList<QGlyphRun> &runs = glyphs[i];
         qsizetype glyphCount = 0;
         bool simple = true;
         for (const QGlyphRun &run : runs) {

@@ -239,15 +239,19 @@ std::pair<int, int> TColorMemo::colouredPart(const QTextBlock &block) const
     const QTextLayout *layout = block.layout();
     const QPointF origin = blockBoundingGeometry(block).translated(contentOffset()).topLeft()
                            + layout->position();
-    const qreal right = viewport()->width() - origin.x();
+    // Each question about a place in the line makes the layout walk the line up to there,
+    // so only the left edge of the view is looked up. A character is at least a pixel
+    // wide: the view shows no more characters than it is pixels wide.
+    const int width = viewport()->width();
     int from = length, to = 0;
     for (int i = 0; i < layout->lineCount(); ++i) {
         const QTextLine line = layout->lineAt(i);
         const qreal top = origin.y() + line.y();
-        if (top + line.height() <= 0 || top >= viewport()->height())
+        if (top + line.height() <= 0 || top >= viewport()->height() || line.textLength() == 0)
             continue;
-        from = std::min(from, line.xToCursor(-origin.x(), QTextLine::CursorOnCharacter));
-        to = std::max(to, line.xToCursor(right, QTextLine::CursorOnCharacter) + 1);
+        const int left = line.xToCursor(-origin.x(), QTextLine::CursorOnCharacter);
+        from = std::min(from, left);
+        to = std::max(to, std::min(left + width, line.textStart() + line.textLength()));
     }
     if (from >= to)
         return {0, 0};

@@ -17,10 +17,9 @@
 
 #include <QHash>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCharFormat>
-
-#include <QPointer>
 
 #include <functional>
 #include <map>
