@@ -1,5 +1,5 @@
 target_sources(zentrel_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/named.h
+  ${CMAKE_CURRENT_LIST_DIR}/named.h ${CMAKE_CURRENT_LIST_DIR}/centring.h
   ${CMAKE_CURRENT_LIST_DIR}/hints.h ${CMAKE_CURRENT_LIST_DIR}/hints.cpp
   ${CMAKE_CURRENT_LIST_DIR}/enhgradient.h ${CMAKE_CURRENT_LIST_DIR}/enhgradient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/folderpath.h ${CMAKE_CURRENT_LIST_DIR}/folderpath.cpp

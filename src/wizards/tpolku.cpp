@@ -1,5 +1,6 @@
 #include "wizards/tpolku.h"
 
+#include "controls/centring.h"
 #include "controls/folderbrowser.h"
 #include "controls/folderpath.h"
 #include "controls/named.h"
@@ -125,9 +126,5 @@ void TPolku::showEvent(QShowEvent *event)
     if (m_centred)
         return;
     m_centred = true;
-    if (const QScreen *s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
 }

@@ -1,5 +1,6 @@
 #include "wizards/tsivuvelho.h"
 
+#include "controls/centring.h"
 #include "controls/hints.h"
 #include "controls/named.h"
 #include "controls/resources.h"
@@ -152,11 +153,7 @@ QToolButton *TSivuvelho::choiceButton(Choice choice) const
 
 void TSivuvelho::run()
 {
-    if (const QScreen *s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     Seuraava->setFocus();
     const bool next = exec() == QDialog::Accepted;
     if (next) {

@@ -1,5 +1,6 @@
 #include "wizards/ttaulukkovelho.h"
 
+#include "controls/centring.h"
 #include "controls/hints.h"
 
 #include "host/editorops.h"
@@ -320,11 +321,7 @@ void TTaulukkovelho::setFontSizeSource(FontSizeSource source)
 
 void TTaulukkovelho::run()
 {
-    if (const QScreen *s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     show();
     raise();
     activateWindow();
