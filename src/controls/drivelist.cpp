@@ -2,9 +2,23 @@
 
 #include "controls/folderpath.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStorageInfo>
 
-QStringList DriveList::mountPoints()
+#include <algorithm>
+
+QList<DriveList::Drive> DriveList::drives()
+{
+    const QString home = FolderPath::withSlash(QDir::homePath());
+    QList<Drive> list{{home, QStringLiteral("Kotikansio"), true}};
+    for (const Drive &d : mounts())
+        if (d.path != home)
+            list.append(d);
+    return list;
+}
+
+QList<DriveList::Drive> DriveList::mounts()
 {
     static const QStringList pseudo = {
         QStringLiteral("proc"), QStringLiteral("sysfs"), QStringLiteral("devtmpfs"),
@@ -16,9 +30,8 @@ QStringList DriveList::mountPoints()
         QStringLiteral("squashfs"), QStringLiteral("nsfs"), QStringLiteral("efivarfs")};
     static const QStringList systemFolders = {QStringLiteral("/proc/"), QStringLiteral("/sys/"),
                                               QStringLiteral("/dev/"), QStringLiteral("/run/"),
-                                              QStringLiteral("/boot/"), QStringLiteral("/snap/"),
-                                              QStringLiteral("/etc/")};
-    QStringList roots{QStringLiteral("/")};
+                                              QStringLiteral("/snap/"), QStringLiteral("/etc/")};
+    QList<Drive> list{{QStringLiteral("/"), QStringLiteral("/"), false}};
     for (const QStorageInfo &s : QStorageInfo::mountedVolumes()) {
         if (!s.isValid() || !s.isReady())
             continue;
@@ -32,10 +45,24 @@ QStringList DriveList::mountPoints()
         // Removable media live under /run/media; the rest of /run is the system's.
         if (root.startsWith(QLatin1String("/run/media/")))
             system = false;
-        if (!system && !roots.contains(root))
-            roots.append(root);
+        // Containers mount single files (/etc/hosts and the like); only folders are drives.
+        if (system || !QFileInfo(s.rootPath()).isDir())
+            continue;
+        if (std::any_of(list.cbegin(), list.cend(), [&](const Drive &d) { return d.path == root; }))
+            continue;
+        const QString name = s.name();
+        list.append({root, name.isEmpty() ? FolderPath::withoutSlash(root) : name, false});
     }
-    std::sort(roots.begin() + 1, roots.end());
+    std::sort(list.begin() + 1, list.end(),
+              [](const Drive &a, const Drive &b) { return a.path < b.path; });
+    return list;
+}
+
+QStringList DriveList::mountPoints()
+{
+    QStringList roots;
+    for (const Drive &d : mounts())
+        roots.append(d.path);
     return roots;
 }
 

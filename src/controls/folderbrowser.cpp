@@ -4,6 +4,7 @@
 #include "controls/named.h"
 #include "controls/drivelist.h"
 #include "controls/folderpath.h"
+#include "controls/folderrootsproxy.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,7 +23,8 @@ constexpr int TreeDelayMs = 100;
 } // namespace
 
 FolderBrowser::FolderBrowser(QWidget *boxParent, QWidget *treeParent, QObject *parent)
-    : QObject(parent), m_treeDelay(new QTimer(this))
+    : QObject(parent), m_roots(new FolderRootsProxy(this)), m_drives(DriveList::drives()),
+      m_treeDelay(new QTimer(this))
 {
     m_treeDelay->setSingleShot(true);
     m_treeDelay->setInterval(TreeDelayMs);
@@ -51,6 +53,17 @@ FolderBrowser::FolderBrowser(QWidget *boxParent, QWidget *treeParent, QObject *p
     Tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // A tree that is not laid out yet cannot scroll; it does so once it is shown.
     Tree->installEventFilter(this);
+    Tree->setModel(m_roots);
+    // Read again from the top (a drive came back): the shown folder stays selected.
+    connect(m_roots, &QAbstractItemModel::modelReset, this, [this] {
+        if (!m_folder.isEmpty())
+            selectInTree(m_folder);
+    });
+    connect(Tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_selectingTree && current.isValid())
+                    m_treeDelay->start();
+            });
 
     buildModel();
 }
@@ -63,14 +76,8 @@ void FolderBrowser::buildModel()
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_model->setReadOnly(m_readOnly);
     m_model->setRootPath(QStringLiteral("/"));
-    Tree->setModel(m_model);
-    for (int c = 1; c < m_model->columnCount(); ++c)
-        Tree->hideColumn(c);
-    connect(Tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &current) {
-                if (!m_selectingTree && current.isValid())
-                    m_treeDelay->start();
-            });
+    m_roots->setSourceModel(m_model);
+    applyDrives();
     connect(m_model, &QFileSystemModel::fileRenamed, this, &FolderBrowser::folderRenamed);
     // The tree reads folders in the background; keep the current one in sight as they come.
     connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
@@ -83,7 +90,35 @@ void FolderBrowser::buildModel()
 
 void FolderBrowser::reload()
 {
+    if (!m_ownDrives)
+        m_drives = DriveList::drives();
     buildModel();
+    fillCombo();
+}
+
+void FolderBrowser::setDrives(const QList<DriveList::Drive> &drives)
+{
+    m_ownDrives = true;
+    m_drives = drives;
+    applyDrives();
+    fillCombo();
+    if (!m_folder.isEmpty())
+        selectInTree(m_folder);
+}
+
+void FolderBrowser::applyDrives()
+{
+    QList<FolderRootsProxy::Root> roots;
+    for (const DriveList::Drive &d : std::as_const(m_drives))
+        roots.append({d.path, d.label, iconOf(d)});
+    m_roots->setRoots(roots);
+}
+
+QIcon FolderBrowser::iconOf(const DriveList::Drive &drive) const
+{
+    if (drive.home)
+        return QIcon::fromTheme(QStringLiteral("user-home"), m_icons.icon(QAbstractFileIconProvider::Folder));
+    return m_icons.icon(QAbstractFileIconProvider::Drive);
 }
 
 void FolderBrowser::setReadOnly(bool readOnly)
@@ -96,7 +131,7 @@ void FolderBrowser::setReadOnly(bool readOnly)
 
 QString FolderBrowser::pathOf(const QModelIndex &index) const
 {
-    return m_model->filePath(index);
+    return m_roots->filePath(index);
 }
 
 QString FolderBrowser::makeFolder(const QString &parent)
@@ -121,8 +156,9 @@ QString FolderBrowser::makeFolder(const QString &parent)
 
 void FolderBrowser::renameInPlace(const QString &folder)
 {
-    const QModelIndex index = m_model->index(FolderPath::withoutSlash(folder));
-    if (!index.isValid())
+    // A drive's own row keeps its name.
+    const QModelIndex index = m_roots->indexOf(folder);
+    if (!(m_roots->flags(index) & Qt::ItemIsEditable))
         return;
     Tree->scrollTo(index);
     Tree->setFocus(Qt::OtherFocusReason);
@@ -140,7 +176,7 @@ void FolderBrowser::showFolder(const QString &folder, bool selectTree)
 void FolderBrowser::selectInTree(const QString &folder)
 {
     m_treeDelay->stop();
-    const QModelIndex index = m_model->index(FolderPath::withoutSlash(folder));
+    const QModelIndex index = m_roots->indexOf(folder);
     if (!index.isValid())
         return;
     m_selectingTree = true;
@@ -166,7 +202,7 @@ void FolderBrowser::treeSelectionSettled()
     const QModelIndex current = Tree->currentIndex();
     if (!current.isValid())
         return;
-    const QString path = m_model->filePath(current);
+    const QString path = m_roots->filePath(current);
     if (FolderPath::withSlash(path) != m_folder)
         emit treeFolderChosen(path);
 }
@@ -175,18 +211,14 @@ void FolderBrowser::fillCombo()
 {
     const QSignalBlocker block(Combo);
     Combo->clear();
-    const QString home = FolderPath::withSlash(QDir::homePath());
-    QStringList roots = DriveList::mountPoints();
-    QStringList places = roots;
-    places.prepend(home);
+    QStringList places;
+    for (const DriveList::Drive &d : std::as_const(m_drives))
+        places.append(d.path);
     const QString root = DriveList::rootOf(m_folder, places);
     int current = -1;
-    for (const QString &place : places) {
-        const bool isHome = place == home;
-        const QIcon icon = isHome ? m_icons.icon(QAbstractFileIconProvider::Folder)
-                                  : m_icons.icon(QAbstractFileIconProvider::Drive);
-        const QString label = isHome ? QStringLiteral("Kotikansio") : place;
-        Combo->addItem(icon, label, place);
+    for (const DriveList::Drive &drive : std::as_const(m_drives)) {
+        const QString &place = drive.path;
+        Combo->addItem(iconOf(drive), drive.label, place);
         Combo->setItemData(Combo->count() - 1, place, Qt::ToolTipRole);
         if (place == m_folder)
             current = Combo->count() - 1;

@@ -1,12 +1,16 @@
 #pragma once
-// The drive and path box and the folder tree, linked: the box shows the drives, the home
-// folder and the folders on the way to the current one; choosing one of them, or a folder
-// in the tree, asks for that folder to be shown. The owner decides what showing means and
-// calls showFolder, which selects the folder in the tree and fills the box.
+// The drive and path box and the folder tree, linked: the box shows the drives (the home
+// folder and the mounted file systems) and the folders on the way to the current one; the
+// tree has the same drives as its roots. Choosing a place in the box, or a folder in the
+// tree, asks for that folder to be shown. The owner decides what showing means and calls
+// showFolder, which selects the folder in the tree and fills the box.
+#include "controls/drivelist.h"
+
 #include <QFileIconProvider>
 #include <QObject>
 #include <QString>
 
+class FolderRootsProxy;
 class QComboBox;
 class QFileSystemModel;
 class QTimer;
@@ -25,11 +29,17 @@ public:
     QTreeView *Tree;
 
     QFileSystemModel *model() const { return m_model; }
+    // The tree's own model: the drives as roots over model().
+    FolderRootsProxy *treeModel() const { return m_roots; }
+    // The drives of the box and the tree's roots; the system's unless setDrives gave others.
+    QList<DriveList::Drive> drives() const { return m_drives; }
+    // Puts these drives in place of the system's, for good (reload keeps them).
+    void setDrives(const QList<DriveList::Drive> &drives);
     // The folder shown, with its final "/".
     QString folder() const { return m_folder; }
     // Shows folder in the box, and selects it in the tree unless the tree chose it.
     void showFolder(const QString &folder, bool selectInTree = true);
-    // Reads the tree again from the file system.
+    // Reads the drives and the tree again from the file system.
     void reload();
     // Renaming folders in place on or off.
     void setReadOnly(bool readOnly);
@@ -52,6 +62,8 @@ protected:
 
 private:
     void buildModel();
+    void applyDrives();
+    QIcon iconOf(const DriveList::Drive &drive) const;
     void selectInTree(const QString &folder);
     void scrollTreeToCurrent();
     void treeSelectionSettled();
@@ -60,6 +72,9 @@ private:
 
     QFileIconProvider m_icons;
     QFileSystemModel *m_model = nullptr;
+    FolderRootsProxy *m_roots;
+    QList<DriveList::Drive> m_drives;
+    bool m_ownDrives = false;
     QTimer *m_treeDelay;
     QString m_folder;
     bool m_readOnly = true;

@@ -4,6 +4,7 @@ target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/enhgradient.h ${CMAKE_CURRENT_LIST_DIR}/enhgradient.cpp
   ${CMAKE_CURRENT_LIST_DIR}/folderpath.h ${CMAKE_CURRENT_LIST_DIR}/folderpath.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drivelist.h ${CMAKE_CURRENT_LIST_DIR}/drivelist.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/folderrootsproxy.h ${CMAKE_CURRENT_LIST_DIR}/folderrootsproxy.cpp
 )
 target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tenhpanel.h ${CMAKE_CURRENT_LIST_DIR}/tenhpanel.cpp

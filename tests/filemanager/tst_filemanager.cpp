@@ -1,4 +1,5 @@
 // The file manager panel, driven through the real main window in a temporary folder.
+#include "controls/folderrootsproxy.h"
 #include "filemanager/filemanager.h"
 #include "filemanager/folderwatcher.h"
 #include "preview/fakebrowser.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QStackedWidget>
@@ -108,7 +108,7 @@ void TestFileManager::treeSelectionMovesListAndBox()
     fm->setFolder(site.folder);
     QTRY_VERIFY(fm->listedFiles().contains(QStringLiteral("index.htm")));
 
-    const QModelIndex sub = static_cast<QFileSystemModel *>(fm->Tree->model())->index(site.path("kuvat"));
+    const QModelIndex sub = static_cast<FolderRootsProxy *>(fm->Tree->model())->indexOf(site.path("kuvat"));
     QVERIFY(sub.isValid());
     fm->Tree->setCurrentIndex(sub);
     QTRY_COMPARE(fm->folder(), site.path("kuvat/"));
@@ -122,7 +122,7 @@ void TestFileManager::treeSelectionMovesListAndBox()
     fm->Combo->setCurrentIndex(parentItem);
     emit fm->Combo->activated(parentItem);
     QCOMPARE(fm->folder(), site.folder);
-    QCOMPARE(static_cast<QFileSystemModel *>(fm->Tree->model())->filePath(fm->Tree->currentIndex()) + "/",
+    QCOMPARE(static_cast<FolderRootsProxy *>(fm->Tree->model())->filePath(fm->Tree->currentIndex()) + "/",
              site.folder);
 }
 

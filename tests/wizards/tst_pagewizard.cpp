@@ -1,6 +1,7 @@
 // The page wizard's chain of windows with a fake host and scripted prompts: moving
 // between the pages, the folder chooser, the choosers of the fonts and images pages,
 // values kept between runs, and one build per run.
+#include "controls/folderrootsproxy.h"
 #include "support/fakehost.h"
 #include "support/scriptedprompts.h"
 #include "wizards/pagewizard.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileSystemModel>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -189,8 +189,8 @@ void TestPageWizard::emptyFolderOpensChooser()
 
     QDir(w.dir.path()).mkdir(QStringLiteral("sivut"));
     const QString chosen = w.dir.filePath(QStringLiteral("sivut"));
-    auto *model = static_cast<QFileSystemModel *>(w.folders.Tree->model());
-    const QModelIndex index = model->index(chosen);
+    auto *model = static_cast<FolderRootsProxy *>(w.folders.Tree->model());
+    const QModelIndex index = model->indexOf(chosen);
     QVERIFY(index.isValid());
     emit w.folders.Tree->clicked(index);
     QCOMPARE(w.folders.Edit1->text(), chosen);
