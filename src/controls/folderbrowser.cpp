@@ -182,6 +182,9 @@ void FolderBrowser::selectInTree(const QString &folder)
     m_selectingTree = true;
     Tree->setCurrentIndex(index);
     m_selectingTree = false;
+    // A drive shown by itself opens, so the tree is more than its list of drives.
+    if (!index.parent().isValid())
+        Tree->expand(index);
     scrollTreeToCurrent();
 }
 

@@ -112,10 +112,11 @@ void TestFolderBrowser::showFolderSelectsUnderItsRoot()
     b.browser.showFolder(folder);
 
     QCOMPARE(b.current(), QDir::cleanPath(folder) + QLatin1Char('/'));
+    // Its parents are open, and a drive shown by itself is open too.
     QStringList path;
     for (QModelIndex at = b.browser.Tree->currentIndex(); at.isValid(); at = at.parent()) {
         path.prepend(at.data().toString());
-        if (at != b.browser.Tree->currentIndex())
+        if (at != b.browser.Tree->currentIndex() || !at.parent().isValid())
             QTRY_VERIFY2(b.browser.Tree->isExpanded(at), qPrintable(at.data().toString()));
     }
     QCOMPARE(path, rows);
