@@ -186,6 +186,8 @@ void FileManager::showTreeMenu(const QPoint &pos)
     const QModelIndex at = Tree->indexAt(pos);
     if (at.isValid())
         Tree->setCurrentIndex(at);
+    // A drive's own row keeps its name.
+    Nimeauudelleen2->setEnabled(Tree->model()->flags(Tree->currentIndex()) & Qt::ItemIsEditable);
     FolderMenu->popup(global);
 }
 

@@ -349,6 +349,18 @@ void TestFileManager::explorerModeSwitches()
     QVERIFY(fm->Uusikansio1->isVisible());
     QVERIFY(fm->ListDetails->editTriggers() != QAbstractItemView::NoEditTriggers);
 
+    // The tree's menu renames a folder, never a drive.
+    Site site;
+    for (const QString &folder : {site.folder, QDir::homePath()}) {
+        fm->setFolder(folder);
+        const QModelIndex row = fm->Tree->currentIndex();
+        QTRY_VERIFY(fm->Tree->viewport()->rect().contains(fm->Tree->visualRect(row).center()));
+        emit fm->Tree->customContextMenuRequested(fm->Tree->visualRect(row).center());
+        QVERIFY(fm->FolderMenu->isVisible());
+        QCOMPARE(fm->Nimeauudelleen2->isEnabled(), row.parent().isValid());
+        fm->FolderMenu->close();
+    }
+
     fm->SpeedButton21->click();
     QVERIFY(!fm->explorerMode());
     QVERIFY(fm->SpeedButton16->isVisible());
