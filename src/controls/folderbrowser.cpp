@@ -54,11 +54,15 @@ FolderBrowser::FolderBrowser(QWidget *boxParent, QWidget *treeParent, QObject *p
     // A tree that is not laid out yet cannot scroll; it does so once it is shown.
     Tree->installEventFilter(this);
     Tree->setModel(m_roots);
-    // Read again from the top (a drive came back): the shown folder stays selected.
-    connect(m_roots, &QAbstractItemModel::modelReset, this, [this] {
-        if (!m_folder.isEmpty())
-            selectInTree(m_folder);
-    });
+    // Read again from the top (a drive came back): the shown folder stays selected, once
+    // the model that reset is done with its change.
+    connect(
+        m_roots, &QAbstractItemModel::modelReset, this,
+        [this] {
+            if (!m_folder.isEmpty())
+                selectInTree(m_folder);
+        },
+        Qt::QueuedConnection);
     connect(Tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (!m_selectingTree && current.isValid())

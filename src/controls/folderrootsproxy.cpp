@@ -198,10 +198,15 @@ QModelIndex FolderRootsProxy::mapFromSource(const QModelIndex &source, int root)
 {
     if (!source.isValid() || source.column() != 0 || root < 0 || root >= m_shown.size())
         return QModelIndex();
+    if (source != m_shown.at(root).source && !rootsHolding(source.parent()).contains(root))
+        return QModelIndex();
+    return rowUnder(root, source);
+}
+
+QModelIndex FolderRootsProxy::rowUnder(int root, const QModelIndex &source) const
+{
     if (source == m_shown.at(root).source)
         return createIndex(root, 0);
-    if (!rootsHolding(source.parent()).contains(root))
-        return QModelIndex();
     const int row = toProxyRow(root, source.parent(), source.row());
     return row < 0 ? QModelIndex() : createIndex(row, 0, parentFor(root, source.parent()));
 }
@@ -225,7 +230,8 @@ QModelIndex FolderRootsProxy::parent(const QModelIndex &child) const
     const Parent *p = static_cast<const Parent *>(child.internalPointer());
     if (p->root >= m_shown.size() || !p->source.isValid())
         return QModelIndex();
-    return mapFromSource(p->source, p->root);
+    // A parent lies under its root by how it was made; no need to look.
+    return rowUnder(p->root, p->source);
 }
 
 QModelIndex FolderRootsProxy::sibling(int row, int column, const QModelIndex &index) const

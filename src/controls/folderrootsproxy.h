@@ -71,6 +71,8 @@ private:
     Parent *parentFor(int root, const QModelIndex &sourceParent) const;
     // The top-level rows whose root is index itself or one of its ancestors.
     QList<int> rootsHolding(const QModelIndex &source) const;
+    // The row of source under root, which holds it.
+    QModelIndex rowUnder(int root, const QModelIndex &source) const;
     bool rootsWithin(const QModelIndex &parent, int first, int last) const;
     int hiddenRows(int root, const QModelIndex &sourceParent) const;
     int toSourceRow(int root, const QModelIndex &sourceParent, int row) const;
