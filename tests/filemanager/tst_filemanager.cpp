@@ -353,9 +353,14 @@ void TestFileManager::explorerModeSwitches()
     Site site;
     for (const QString &folder : {site.folder, QDir::homePath()}) {
         fm->setFolder(folder);
+        // The start of the row's name; a long name runs past the narrow tree.
+        const auto namePoint = [fm] {
+            const QRect r = fm->Tree->visualRect(fm->Tree->currentIndex());
+            return QPoint(r.left() + 2, r.center().y());
+        };
+        QTRY_VERIFY(fm->Tree->viewport()->rect().contains(namePoint()));
         const QModelIndex row = fm->Tree->currentIndex();
-        QTRY_VERIFY(fm->Tree->viewport()->rect().contains(fm->Tree->visualRect(row).center()));
-        emit fm->Tree->customContextMenuRequested(fm->Tree->visualRect(row).center());
+        emit fm->Tree->customContextMenuRequested(namePoint());
         QVERIFY(fm->FolderMenu->isVisible());
         QCOMPARE(fm->Nimeauudelleen2->isEnabled(), row.parent().isValid());
         fm->FolderMenu->close();
