@@ -209,9 +209,6 @@ void AppWindows::registerLines()
         },
         [this](SettingsFile &) { intkuva->gatherSettings(); });
     settings.registerLines(SettingsModel::Step::Finish, [this](SettingsReader &) {
-        // Keep the project window above the main window.
-        if (Projekti->windowHandle() && MainForm->windowHandle())
-            Projekti->windowHandle()->setTransientParent(MainForm->windowHandle());
         MainForm->ColorMemo1->setFocus();
         if (!Splash->timerRunning())
             Splash->close();

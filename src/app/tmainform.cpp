@@ -247,6 +247,11 @@ void TMainForm::buildMenus()
     InternetExplorer1->setChecked(true);
     PopupMenu4->addActions({InternetExplorer1, NetscapeNavigator1});
 
+    // Most styles mark a checked menu item that has an icon only with a faint frame round
+    // the icon; the items that switch something on and off show their tick instead.
+    for (QAction *a : {Projektipuu1, InternetExplorer1, NetscapeNavigator1})
+        a->setIconVisibleInMenu(false);
+
     // Ctrl+E opens the File menu.
     auto *openFileMenu = new QAction(this);
     openFileMenu->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));

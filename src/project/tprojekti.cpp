@@ -20,6 +20,7 @@
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
@@ -340,6 +341,18 @@ void TProjekti::closeEvent(QCloseEvent *event)
     // The close box hides the window without its stay-on-top style.
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     event->accept();
+}
+
+void TProjekti::setVisible(bool visible)
+{
+    // The window manager keeps a tool window above the window it belongs to, told when the
+    // window is mapped; a change of style makes a new native window, so tell it every time.
+    QWidget *main = visible ? m_host.window() : nullptr;
+    if (main && main->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(main->windowHandle());
+    }
+    QWidget::setVisible(visible);
 }
 
 // Shown or hidden other than by its switch (the close box, for one): the state follows the

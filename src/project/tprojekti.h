@@ -68,6 +68,7 @@ signals:
     void documentMenuRequested(const QPoint &globalPos);
 
 protected:
+    void setVisible(bool visible) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

@@ -15,12 +15,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -362,6 +364,18 @@ void TestProjekti::shownAtStartIsTicked()
     QVERIFY(f.windows->Projekti->isVisible());
     QVERIFY(mainForm(f)->Projektipuu1->isChecked());
     QCOMPARE(f.windows->Asetukset->Label4->text(), QStringLiteral("Projekti-ikkuna päällä"));
+    // It stays above the main window, also after its switch made a new native window.
+    QCOMPARE(f.windows->Projekti->windowHandle()->transientParent(), mainForm(f)->windowHandle());
+    mainForm(f)->Projektipuu1->trigger();
+    mainForm(f)->Projektipuu1->trigger();
+    QVERIFY(f.windows->Projekti->isVisible());
+    QCOMPARE(f.windows->Projekti->windowHandle()->transientParent(), mainForm(f)->windowHandle());
+    // The tick must be seen: a menu draws it only for an item whose icon it does not show.
+    const QList<QMenu *> menus = mainForm(f)->findChildren<QMenu *>();
+    for (const QMenu *menu : menus)
+        for (const QAction *a : menu->actions())
+            if (a->isCheckable() && !a->icon().isNull())
+                QVERIFY2(!a->isIconVisibleInMenu(), qPrintable(a->objectName()));
 }
 
 QTEST_MAIN(TestProjekti)
