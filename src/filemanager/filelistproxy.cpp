@@ -31,7 +31,8 @@ bool FileListProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePar
     if (!m_folder.isValid() || sourceParent != QModelIndex(m_folder))
         return true;
     const QModelIndex index = m_files->index(sourceRow, 0, sourceParent);
-    return m_files->isDir(index) || m_mask.matches(m_files->fileName(index));
+    // The model keeps the folders on the way to ones it has shown; the list shows none.
+    return !m_files->isDir(index) && m_mask.matches(m_files->fileName(index));
 }
 
 bool FileListProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -124,6 +124,8 @@ void TestFileManager::treeSelectionMovesListAndBox()
     QCOMPARE(fm->folder(), site.folder);
     QCOMPARE(static_cast<FolderRootsProxy *>(fm->Tree->model())->filePath(fm->Tree->currentIndex()) + "/",
              site.folder);
+    // The folder just left is known to the list's model now, but the list shows files only.
+    QTRY_COMPARE(fm->listedFiles(), (QStringList{"index.htm", "muistio.txt", "Sivu.HTML"}));
 }
 
 void TestFileManager::upButtonGoesToParent()
