@@ -6,9 +6,11 @@
 #include "host/host.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <unistd.h>
@@ -43,15 +45,16 @@ void leaveRunBehind(const QString &journalFolder, const QList<Entry> &entries)
 }
 
 // The program as a user runs it, killed once its journal is on disk: builds the windows with
-// the given journal folder, inserts the text, waits for the journal and waits to be killed.
+// the given journal folder and settings file, inserts the text, waits for the journal and
+// waits to be killed. Everything it writes is in the caller's folders: being killed, it
+// removes nothing itself.
 int writeJournalAndWait(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir dir;
     ScriptedPrompts prompts;
     FakeLauncher launcher;
-    AppServices services{prompts, launcher, dir.filePath(QStringLiteral("Zentrel_data.dat")),
+    AppServices services{prompts, launcher, QString::fromLocal8Bit(argv[4]),
                          QString::fromLocal8Bit(argv[2]), 0};
     AppWindows windows(services);
     QCoreApplication::processEvents();
@@ -75,6 +78,7 @@ private slots:
     void leftBehindRunIsOfferedBack_data();
     void leftBehindRunIsOfferedBack();
     void killedProgramsTextComesBack();
+    void unwritableJournalIsSaidOnce();
 };
 
 void TestJournal::journalLeavesWithTheChange_data()
@@ -171,7 +175,8 @@ void TestJournal::killedProgramsTextComesBack()
     const QString folder = f.tempPath(QStringLiteral("journal"));
     QProcess program;
     program.start(QCoreApplication::applicationFilePath(),
-                  {QString::fromLatin1(HelperArgument), folder, QStringLiteral("<H1>Kesken</H1>")});
+                  {QString::fromLatin1(HelperArgument), folder, QStringLiteral("<H1>Kesken</H1>"),
+                   f.tempPath(QStringLiteral("Zentrel_data-kaatuva.dat"))});
     QVERIFY(program.waitForStarted());
     QVERIFY(program.waitForReadyRead(60000));
     QCOMPARE(program.readLine().trimmed(), QByteArray("valmis"));
@@ -187,9 +192,63 @@ void TestJournal::killedProgramsTextComesBack()
     QVERIFY(w->Documents[w->CurrentSlot()].Modified());
 }
 
+// Counts the times a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    int shown = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        shown += e->type() == QEvent::Show;
+        return false;
+    }
+};
+
+void TestJournal::unwritableJournalIsSaidOnce()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->show();
+    auto *status = w->findChild<QLabel *>(QStringLiteral("journalStatus"));
+    QVERIFY(status);
+    QVERIFY(status->isHidden());
+    ShowCounter counter;
+    status->installEventFilter(&counter);
+    auto *timer = w->findChild<QTimer *>(QStringLiteral("journalTimer"));
+    QVERIFY(timer);
+    const auto typeAndWait = [&](const QString &text) {
+        typeInEditor(w, text);
+        QTRY_VERIFY(!timer->isActive());
+        w->journal()->flush();
+        QCoreApplication::processEvents();
+    };
+
+    // A file where the journal folder goes.
+    writeFile(f.tempPath(QStringLiteral("journal")), "");
+    typeAndWait(QStringLiteral("a"));
+    QTRY_VERIFY(!status->isHidden());
+    QCOMPARE(status->text(), QStringLiteral("Palautustiedostoa ei voi kirjoittaa: "
+                                            "Polussa on tiedosto kansion paikalla."));
+    // Typing on says nothing more, and asks nothing.
+    typeAndWait(QStringLiteral("b"));
+    typeAndWait(QStringLiteral("c"));
+    QCOMPARE(counter.shown, 1);
+    QVERIFY(f.prompts.messages().isEmpty());
+
+    // Once a journal is written the text goes; the next failure is said again.
+    QVERIFY(QFile::remove(f.tempPath(QStringLiteral("journal"))));
+    typeAndWait(QStringLiteral("d"));
+    QTRY_VERIFY(status->isHidden());
+    QVERIFY(QFile::exists(journalFile(w, 0)));
+    QVERIFY(QDir(w->journal()->runFolder()).removeRecursively());
+    typeAndWait(QStringLiteral("e"));
+    QTRY_VERIFY(!status->isHidden());
+    QCOMPARE(counter.shown, 2);
+}
+
 int main(int argc, char *argv[])
 {
-    if (argc >= 4 && qstrcmp(argv[1], HelperArgument) == 0)
+    if (argc >= 5 && qstrcmp(argv[1], HelperArgument) == 0)
         return writeJournalAndWait(argc, argv);
     QApplication app(argc, argv);
     TestJournal test;
