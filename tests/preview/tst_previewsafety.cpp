@@ -192,7 +192,8 @@ void TestPreviewSafety::framesStillWork()
               "window.addEventListener('message', function(e) { document.getElementById(e.data).click(); });\n"
               "top.postMessage('valikko', '*');\n"
               "</SCRIPT></BODY></HTML>\n");
-    writeFile(site.dir.filePath(QStringLiteral("sisalto.htm")),
+    // Finnish names with spaces are common; the frame's own address must still find them.
+    writeFile(site.dir.filePath(QStringLiteral("sisältö 1.htm")),
               "<HTML><BODY><IMG ID=\"kuva\" SRC=\"kuva.png\"><SCRIPT>\n"
               "window.addEventListener('load', function() {\n"
               "  top.postMessage('sisalto ' + document.getElementById('kuva').naturalWidth, '*'); });\n"
@@ -208,7 +209,7 @@ void TestPreviewSafety::framesStillWork()
               "  seen.push(e.data); document.title = seen.sort().join(','); });\n"
               "</SCRIPT></HEAD>\n"
               "<FRAMESET COLS=\"50%,50%\"><FRAME SRC=\"valikko.htm\" NAME=\"valikko\">"
-              "<FRAME SRC=\"sisalto.htm\" NAME=\"sisalto\"></FRAMESET></HTML>\n");
+              "<FRAME SRC=\"sis%C3%A4lt%C3%B6%201.htm\" NAME=\"sisalto\"></FRAMESET></HTML>\n");
     QTRY_COMPARE_WITH_TIMEOUT(site.view()->title(), QStringLiteral("sisalto 4,valikko"), 60000);
 
     // A link in one frame opens its page in the other.
