@@ -279,6 +279,11 @@ void DocumentJournal::writeEntry(int id, const Entry &entry)
 
 std::optional<QString> DocumentJournal::writeFile(int id, const Entry &entry)
 {
+    // The run's folder taken away while the program runs (a clean-up tool): made anew.
+    if (m_lockFd >= 0 && !QFileInfo::exists(m_runFolder)) {
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
     QString reason;
     if (!openRun(&reason))
         return reason;

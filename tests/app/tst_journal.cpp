@@ -398,10 +398,17 @@ void TestJournal::unwritableJournalIsSaidOnce()
     typeAndWait(QStringLiteral("d"));
     QTRY_VERIFY(status->isHidden());
     QVERIFY(QFile::exists(journalFile(w, 0)));
-    QVERIFY(QDir(w->journal()->runFolder()).removeRecursively());
+    const QString run = w->journal()->runFolder();
+    QVERIFY(QDir(run).removeRecursively());
+    writeFile(run, "");
     typeAndWait(QStringLiteral("e"));
     QTRY_VERIFY(!status->isHidden());
     QCOMPARE(counter.shown, 2);
+    // A run folder that was taken away is made anew.
+    QVERIFY(QFile::remove(run));
+    typeAndWait(QStringLiteral("f"));
+    QTRY_VERIFY(status->isHidden());
+    QVERIFY(fileBytes(journalFile(w, 0)).endsWith("abcdef"));
 }
 
 int main(int argc, char *argv[])
