@@ -193,11 +193,15 @@ void TestPreviewSafety::framesStillWork()
               "top.postMessage('valikko', '*');\n"
               "</SCRIPT></BODY></HTML>\n");
     // Finnish names with spaces are common; the frame's own address must still find them.
+    // Its pictures by a relative and by a full file address (older editors wrote those).
     writeFile(site.dir.filePath(QStringLiteral("sisältö 1.htm")),
-              "<HTML><BODY><IMG ID=\"kuva\" SRC=\"kuva.png\"><SCRIPT>\n"
-              "window.addEventListener('load', function() {\n"
-              "  top.postMessage('sisalto ' + document.getElementById('kuva').naturalWidth, '*'); });\n"
-              "</SCRIPT></BODY></HTML>\n");
+              "<HTML><BODY><IMG ID=\"kuva\" SRC=\"kuva.png\"><IMG ID=\"koko\" SRC=\""
+                  + QUrl::fromLocalFile(site.dir.filePath(QStringLiteral("kuva.png"))).toEncoded()
+                  + "\"><SCRIPT>\n"
+                    "window.addEventListener('load', function() {\n"
+                    "  top.postMessage('sisalto ' + document.getElementById('kuva').naturalWidth + ' '\n"
+                    "    + document.getElementById('koko').naturalWidth, '*'); });\n"
+                    "</SCRIPT></BODY></HTML>\n");
     writeFile(site.dir.filePath(QStringLiteral("uusi.htm")),
               "<HTML><BODY><SCRIPT>top.postMessage('uusi', '*');</SCRIPT></BODY></HTML>\n");
     const QString second = site.dir.filePath(QStringLiteral("toinen.htm"));
@@ -210,11 +214,11 @@ void TestPreviewSafety::framesStillWork()
               "</SCRIPT></HEAD>\n"
               "<FRAMESET COLS=\"50%,50%\"><FRAME SRC=\"valikko.htm\" NAME=\"valikko\">"
               "<FRAME SRC=\"sis%C3%A4lt%C3%B6%201.htm\" NAME=\"sisalto\"></FRAMESET></HTML>\n");
-    QTRY_COMPARE_WITH_TIMEOUT(site.view()->title(), QStringLiteral("sisalto 4,valikko"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(site.view()->title(), QStringLiteral("sisalto 4 4,valikko"), 60000);
 
     // A link in one frame opens its page in the other.
     site.view()->page()->runJavaScript(QStringLiteral("frames[0].postMessage('sivuun', '*');"));
-    QTRY_COMPARE_WITH_TIMEOUT(site.view()->title(), QStringLiteral("sisalto 4,uusi,valikko"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(site.view()->title(), QStringLiteral("sisalto 4 4,uusi,valikko"), 60000);
     // A link out of the frames shows its page in the whole window, as the file it is.
     site.view()->page()->runJavaScript(QStringLiteral("frames[0].postMessage('ylos', '*');"));
     QTRY_COMPARE_WITH_TIMEOUT(site.view()->title(), QStringLiteral("Toinen"), 60000);
