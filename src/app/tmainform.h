@@ -339,4 +339,6 @@ private:
     // Restarted on every change; the changed documents' journals are written when it fires.
     QTimer *m_journalTimer = nullptr;
     QSet<int> m_journalPending;
+    // Says in the status bar that unsaved work is not being kept; hidden while it is.
+    QLabel *m_journalStatus = nullptr;
 };

@@ -7,6 +7,8 @@
 #include "editor/tcolormemo.h"
 #include "host/appservices.h"
 
+#include <QLabel>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -17,6 +19,7 @@
 namespace {
 const QString RestoreQuestion = QStringLiteral(
     "Edellinen istunto päättyi odottamatta. Palautetaanko tallentamattomat dokumentit?");
+const QString JournalFailed = QStringLiteral("Palautustiedostoa ei voi kirjoittaa: %1");
 } // namespace
 
 void TMainForm::setUpJournal()
@@ -29,6 +32,24 @@ void TMainForm::setUpJournal()
     m_journalTimer->setSingleShot(true);
     m_journalTimer->setInterval(m_services.journalDelayMs);
     connect(m_journalTimer, &QTimer::timeout, this, &TMainForm::writeJournals);
+
+    // A journal that cannot be written is said once, in the status bar: a question would
+    // break into the typing, and the next change would bring it back. Cleared when a
+    // journal is written again. The signals come from the journal's worker thread.
+    m_journalStatus = new QLabel(StatusBar1);
+    m_journalStatus->setObjectName(QStringLiteral("journalStatus"));
+    m_journalStatus->hide();
+    StatusBar1->addWidget(m_journalStatus, 1);
+    connect(m_journal.get(), &DocumentJournal::writeFailed, this, [this](const QString &reason) {
+        if (!m_journalStatus->isHidden())
+            return;
+        m_journalStatus->setText(JournalFailed.arg(reason));
+        m_journalStatus->show();
+    }, Qt::QueuedConnection);
+    connect(m_journal.get(), &DocumentJournal::writesRecovered, this, [this] {
+        m_journalStatus->hide();
+        m_journalStatus->clear();
+    }, Qt::QueuedConnection);
 }
 
 int TMainForm::slotOf(const QTextDocument *doc) const

@@ -19,6 +19,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -121,8 +122,12 @@ Owner runOwner(const QString &runFolder, qint64 *pid)
 
 bool makePrivateFolder(const QString &path)
 {
-    if (!QDir().mkpath(path))
+    if (!QDir().mkpath(path)) {
+        // A file in the folder's place says so rather than "exists".
+        if (QFileInfo(path).exists())
+            errno = ENOTDIR;
         return false;
+    }
     ::chmod(QFile::encodeName(path).constData(), 0700);
     return true;
 }
@@ -263,25 +268,39 @@ void DocumentJournal::closeRun()
 
 void DocumentJournal::writeEntry(int id, const Entry &entry)
 {
-    QString reason;
-    if (!openRun(&reason)) {
-        emit writeFailed(reason);
-        return;
+    const std::optional<QString> failure = writeFile(id, entry);
+    if (failure) {
+        m_failing = true;
+        emit writeFailed(*failure);
+    } else if (std::exchange(m_failing, false)) {
+        emit writesRecovered();
     }
+}
+
+std::optional<QString> DocumentJournal::writeFile(int id, const Entry &entry)
+{
+    // The run's folder taken away while the program runs (a clean-up tool): made anew.
+    if (m_lockFd >= 0 && !QFileInfo::exists(m_runFolder)) {
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
+    QString reason;
+    if (!openRun(&reason))
+        return reason;
     const QByteArray bytes = serialize(entry);
     QSaveFile f(entryPath(m_runFolder, id));
     f.setDirectWriteFallback(false);
     errno = 0;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        emit writeFailed(FileErrorText::reason(errno, f.error()));
-        return;
-    }
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return FileErrorText::reason(errno, f.error());
     ::fchmod(f.handle(), 0600);
     errno = 0;
     if (f.write(bytes) != bytes.size() || !f.commit()) {
-        emit writeFailed(FileErrorText::reason(errno, f.error()));
+        reason = FileErrorText::reason(errno, f.error());
         f.cancelWriting();
+        return reason;
     }
+    return std::nullopt;
 }
 
 void DocumentJournal::removeEntry(int id)

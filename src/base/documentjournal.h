@@ -71,6 +71,8 @@ public:
 signals:
     // A journal could not be written; reason is in Finnish. Emitted from the worker thread.
     void writeFailed(const QString &reason);
+    // A journal was written again after one or more could not be. From the worker thread.
+    void writesRecovered();
 
 private:
     // Run on the worker thread.
@@ -78,11 +80,14 @@ private:
     bool openRun(QString *reason);
     void closeRun();
     void writeEntry(int id, const Entry &entry);
+    // The reason when the entry could not be written.
+    std::optional<QString> writeFile(int id, const Entry &entry);
     void removeEntry(int id);
 
     const QString m_folder;
     const QString m_runFolder;
     int m_lockFd = -1;         // the worker's: the locked lock file while the run folder exists
+    bool m_failing = false;    // the worker's: the last write failed
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -1,6 +1,7 @@
 #include "preview/webenginebrowser.h"
 
 #include "controls/resources.h"
+#include "preview/localfileguard.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -10,62 +11,7 @@
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
-
-namespace {
-
-// Previewed pages are often written by others. Their own local images, stylesheets,
-// scripts, frames and links load as before, but their scripts read no local file:
-// XMLHttpRequest and fetch of a file address are refused, and so is anything else that
-// is not part of showing the page. A frame would hand its document to the page's scripts,
-// so a local frame may show a page or a picture only, never any other file or a folder.
-class LocalFileGuard : public QWebEngineUrlRequestInterceptor
-{
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        const QUrl url = info.requestUrl();
-        if (!url.isLocalFile())
-            return;
-        switch (info.resourceType()) {
-        case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
-        case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
-        case QWebEngineUrlRequestInfo::ResourceTypeScript:
-        case QWebEngineUrlRequestInfo::ResourceTypeImage:
-        case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
-        case QWebEngineUrlRequestInfo::ResourceTypeMedia:
-        case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
-            return;
-        case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
-        case QWebEngineUrlRequestInfo::ResourceTypeObject:
-            if (showsInFrame(url.toLocalFile()))
-                return;
-            break;
-        default:
-            break;
-        }
-        info.block(true);
-    }
-
-private:
-    static bool showsInFrame(const QString &path)
-    {
-        static const QStringList endings = {
-            QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("shtml"),
-            QStringLiteral("xhtml"), QStringLiteral("xht"), QStringLiteral("asp"),
-            QStringLiteral("gif"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-            QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("webp"),
-            QStringLiteral("ico")};
-        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-        return dot > slash && endings.contains(path.mid(dot + 1), Qt::CaseInsensitive);
-    }
-};
-
-} // namespace
 
 WebEngineBrowser::WebEngineBrowser(QWidget *parent)
     : EmbeddedBrowser(parent)
@@ -76,8 +22,7 @@ WebEngineBrowser::WebEngineBrowser(QWidget *parent)
     m_view->settings()->setDefaultTextEncoding(QStringLiteral("utf-8"));
     // A previewed page opens no windows and reads no local files (see LocalFileGuard).
     m_view->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    QWebEnginePage *page = m_view->page();
-    page->setUrlRequestInterceptor(new LocalFileGuard(page));
+    LocalFileGuard::install(m_view->page());
     // Qt WebEngine has no Finnish texts of its own: the context menu is ours.
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view, &QWidget::customContextMenuRequested, this, &WebEngineBrowser::showContextMenu);
@@ -154,7 +99,8 @@ void WebEngineBrowser::showContextMenu(const QPoint &pos)
     menu->addAction(appIcon("refresh"), QStringLiteral("&Päivitä"), m_view, &QWebEngineView::reload);
     menu->addSeparator();
     if (request && request->linkUrl().isValid()) {
-        const QUrl link = request->linkUrl();
+        // A link in a frame is copied as the file it names, not as the frame's own address.
+        const QUrl link = LocalFileGuard::fileUrl(request->linkUrl());
         menu->addAction(QStringLiteral("Kopioi &linkin osoite"), this, [link] {
             QApplication::clipboard()->setText(link.toString());
         });
