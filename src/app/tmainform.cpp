@@ -134,6 +134,12 @@ QTextDocument *TMainForm::newTextDocument()
 {
     QTextDocument *doc = TColorMemo::createDocument(this);
     doc->setDefaultFont(ColorMemo1 ? ColorMemo1->font() : font());
+    return adoptDocument(doc);
+}
+
+QTextDocument *TMainForm::adoptDocument(QTextDocument *doc)
+{
+    doc->setParent(this);
     connect(doc, &QTextDocument::contentsChanged, this,
             [this, doc] { documentContentsChanged(slotOf(doc)); });
     connect(doc, &QTextDocument::modificationChanged, this,
