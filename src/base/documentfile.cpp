@@ -20,7 +20,7 @@
 namespace {
 
 // The text's lines, each followed by CR LF; a final line break adds no empty line.
-QString withCrlfLines(const QString &text)
+QString withCrlfLines(QStringView text)
 {
     QString out;
     out.reserve(text.size() + text.size() / 16 + 2);
@@ -70,7 +70,7 @@ bool toWindows1252(QStringView text, QByteArray *out)
 }
 
 // The text's lines in the encoding, without a byte order mark.
-QByteArray encodeLines(const QString &text, DocumentFile::Encoding encoding, bool *ok)
+QByteArray encodeLines(QStringView text, DocumentFile::Encoding encoding, bool *ok)
 {
     const QString lines = withCrlfLines(text);
     if (encoding == DocumentFile::Encoding::Windows1252) {
@@ -94,14 +94,15 @@ QByteArray encodeInPieces(const QString &text, DocumentFile::Encoding encoding, 
             || (c == QLatin1Char('\r') && (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n')));
     };
     QByteArray bytes;
+    bytes.reserve(text.size() + text.size() / 8 + 3);
     if (encoding == DocumentFile::Encoding::Utf8Bom)
-        bytes = "\xEF\xBB\xBF";
+        bytes.append("\xEF\xBB\xBF");
     *ok = true;
     for (qsizetype at = 0; at < text.size() && *ok;) {
         qsizetype end = qMin(text.size(), at + Piece);
         while (end < text.size() && !endsLine(end - 1))
             ++end;
-        bytes += encodeLines(text.sliced(at, end - at), encoding, ok);
+        bytes += encodeLines(QStringView(text).sliced(at, end - at), encoding, ok);
         at = end;
         if (percent)
             *percent = int(qint64(share) * at / text.size());
