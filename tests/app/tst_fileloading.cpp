@@ -165,6 +165,10 @@ void TestFileLoading::bigFileOpensWholeWithProgress()
     QCOMPARE(w->Documents[0].Lines, doc);
     QCOMPARE(doc->parent(), w);
     QVERIFY(GlyphKeepingLayout::of(doc));
+    // Every line counted once, so the view scrolls over all of them.
+    QCOMPARE(doc->lineCount(), doc->blockCount());
+    QCOMPARE(w->ColorMemo1->verticalScrollBar()->maximum() + w->ColorMemo1->verticalScrollBar()->pageStep(),
+             doc->blockCount());
     w->NewDocument();
     const QTextDocument *made = w->ColorMemo1->document();
     QCOMPARE(doc->defaultFont(), made->defaultFont());
