@@ -150,6 +150,20 @@ QTextDocument *FileLoading::readInto(const QString &path, QTextDocument *documen
     return result.loaded.ok ? document : nullptr;
 }
 
+void FileLoading::deleteAside(QTextDocument *doc)
+{
+    if (doc->characterCount() < BigFileSize) {
+        delete doc;
+        return;
+    }
+    doc->disconnect();
+    doc->setParent(nullptr);
+    QThread *thread = QThread::create([doc] { delete doc; });
+    doc->moveToThread(thread);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
 DocumentFile::SaveResult FileLoading::save(const QString &path, const QString &text,
                                            DocumentFile::Encoding encoding, QString *error)
 {

@@ -37,6 +37,9 @@ public:
     DocumentFile::SaveResult save(const QString &path, const QString &text,
                                   DocumentFile::Encoding encoding, QString *error = nullptr);
     bool cancelled() const { return m_cancelled; }
+    // Deletes a document that nothing shows or follows any more; a big one on a thread of
+    // its own, as freeing its lines takes a while.
+    static void deleteAside(QTextDocument *document);
 
     // For tests: called on the loading thread after each piece of a big file read, and
     // after each piece put into its document.

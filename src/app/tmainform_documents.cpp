@@ -134,7 +134,7 @@ void TMainForm::replaceDocument(int index, QTextDocument *doc)
         enterTab(index);
     // Whatever the journal kept of the earlier text is no longer this slot's.
     forgetJournal(index);
-    delete old;
+    FileLoading::deleteAside(old);
 }
 
 void TMainForm::setCurrentTab(int index)

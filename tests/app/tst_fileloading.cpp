@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QThread>
@@ -196,6 +197,13 @@ void TestFileLoading::bigFileOpensWholeWithProgress()
     QCOMPARE(w->StatusPanel0->text(), QStringLiteral("Rivi 1"));
     QVERIFY2(shown.filter(QRegularExpression(QStringLiteral("^Tallennetaan tiedostoa: \\d+ %$"))).size() > 0,
              qPrintable(shown.join(QLatin1Char('|'))));
+
+    // Opened again over itself: the earlier document goes, the new one is whole.
+    QPointer<QTextDocument> earlier = doc;
+    QVERIFY(w->OpenSelectedFile(path));
+    QVERIFY(w->ColorMemo1->document() != doc);
+    QVERIFY(w->editor().Text() == QString::fromUtf8(bytes));
+    QTRY_VERIFY(earlier.isNull());
 }
 
 void TestFileLoading::escLeavesTabAsItWas_data()
