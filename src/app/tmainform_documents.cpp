@@ -202,7 +202,7 @@ void TMainForm::removeLastTab()
     m_switching = false;
     enterTab(last - 1);
     forgetJournal(last);
-    delete slot.Lines;
+    FileLoading::deleteAside(slot.Lines);
     slot = DocumentSlot();
     Documents.CaretPositions[size_t(last)] = 0;
     Documents.TopLines[size_t(last)] = 0;

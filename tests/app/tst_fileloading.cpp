@@ -103,6 +103,7 @@ private slots:
     void fileLosingItsEndGivesReadError_data();
     void fileLosingItsEndGivesReadError();
     void inputWaitsWhileLoading();
+    void closedTabFreesBigDocument();
 };
 
 void TestFileLoading::cleanup()
@@ -298,6 +299,21 @@ void TestFileLoading::inputWaitsWhileLoading()
     QVERIFY(w->LoadDocument(path));
     QVERIFY(w->editor().Text() == QString::fromUtf8(bytes));
     QVERIFY(w->isVisible());
+}
+
+void TestFileLoading::closedTabFreesBigDocument()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    const QString path = f.tempPath(QStringLiteral("Iso.htm"));
+    writeFile(path, bigPage(FileLoading::BigFileSize + 1'000'000));
+    QVERIFY(w->OpenSelectedFileInNewTab(path));
+    QCOMPARE(w->tabCount(), 2);
+    QPointer<QTextDocument> big = w->ColorMemo1->document();
+    w->Suljedokumentti1Click();
+    QCOMPARE(w->tabCount(), 1);
+    QVERIFY(w->ColorMemo1->document() != big);
+    QTRY_VERIFY(big.isNull());
 }
 
 QTEST_MAIN(TestFileLoading)
