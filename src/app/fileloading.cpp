@@ -13,9 +13,18 @@
 #include <QTimer>
 
 #include <atomic>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr int StatusIntervalMs = 100;
+
+// The threads deleting documents, on the window's thread's side.
+std::vector<QThread *> &deletions()
+{
+    static std::vector<QThread *> threads;
+    return threads;
+}
 } // namespace
 
 FileLoading::Hooks &FileLoading::testHooks()
@@ -152,16 +161,33 @@ QTextDocument *FileLoading::readInto(const QString &path, QTextDocument *documen
 
 void FileLoading::deleteAside(QTextDocument *doc)
 {
+    if (!doc)
+        return;
     if (doc->characterCount() < BigFileSize) {
         delete doc;
         return;
     }
+    std::vector<QThread *> &threads = deletions();
+    std::erase_if(threads, [](QThread *t) {
+        const bool done = t->isFinished();
+        if (done)
+            delete t;
+        return done;
+    });
     doc->disconnect();
     doc->setParent(nullptr);
     QThread *thread = QThread::create([doc] { delete doc; });
     doc->moveToThread(thread);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    threads.push_back(thread);
     thread->start();
+}
+
+void FileLoading::finishDeletions()
+{
+    for (QThread *t : std::exchange(deletions(), {})) {
+        t->wait();
+        delete t;
+    }
 }
 
 DocumentFile::SaveResult FileLoading::save(const QString &path, const QString &text,

@@ -40,6 +40,8 @@ public:
     // Deletes a document that nothing shows or follows any more; a big one on a thread of
     // its own, as freeing its lines takes a while.
     static void deleteAside(QTextDocument *document);
+    // Waits until every document given to deleteAside is gone.
+    static void finishDeletions();
 
     // For tests: called on the loading thread after each piece of a big file read, and
     // after each piece put into its document.
