@@ -84,10 +84,7 @@ TabState prepareTab(AppFixture &f, TMainForm *w)
     w->ColorMemo1->setTopLine(120);
     w->MarkModified();
     w->StatusPanel0->setText(QStringLiteral("Rivi 2"));
-    const TabState state = tabState(w);
-    if (state.top != 120)
-        qWarning("the earlier document did not scroll");
-    return state;
+    return tabState(w);
 }
 
 } // namespace
@@ -116,6 +113,7 @@ void TestFileLoading::bigFileOpensWholeWithProgress()
     AppFixture f;
     TMainForm *w = mainForm(f);
     const TabState before = prepareTab(f, w);
+    QCOMPARE(before.top, 120);
     const QString journal = w->journal()->runFolder() + QStringLiteral("/0.journal");
     QTRY_VERIFY(QFile::exists(journal));
     const QString path = f.tempPath(QStringLiteral("Iso.htm"));
@@ -220,6 +218,7 @@ void TestFileLoading::escLeavesTabAsItWas()
     AppFixture f;
     TMainForm *w = mainForm(f);
     const TabState before = prepareTab(f, w);
+    QCOMPARE(before.top, 120);
     const QString path = f.tempPath(QStringLiteral("Iso.htm"));
     writeFile(path, bigPage(FileLoading::BigFileSize + 1'000'000));
 
@@ -261,6 +260,7 @@ void TestFileLoading::fileLosingItsEndGivesReadError()
     AppFixture f;
     TMainForm *w = mainForm(f);
     const TabState before = prepareTab(f, w);
+    QCOMPARE(before.top, 120);
     const QString path = f.tempPath(QStringLiteral("Katoava.htm"));
     writeFile(path, bigPage(FileLoading::BigFileSize + 1'000'000));
     FileLoading::testHooks().afterPiece = [&](DocumentLoader &, qint64 read) {
