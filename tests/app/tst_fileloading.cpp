@@ -35,7 +35,7 @@ QByteArray bigPage(qint64 size)
 // What the tab shows, all of which an interrupted open must leave as it was.
 struct TabState {
     QString text, fileName, caption, row, status;
-    bool modified;
+    bool modified, undo;
     DocumentFile::Encoding encoding;
     int caret, top;
     const QTextDocument *document;
@@ -46,7 +46,8 @@ TabState tabState(TMainForm *w)
 {
     const int slot = w->CurrentSlot();
     return {w->editor().Text(), w->Documents[slot].FileName, w->windowTitle(), w->CurrentRow(),
-            w->StatusPanel0->text(), w->Documents[slot].Modified(), w->Documents[slot].encoding,
+            w->StatusPanel0->text(), w->Documents[slot].Modified(),
+            w->ColorMemo1->document()->isUndoAvailable(), w->Documents[slot].encoding,
             w->ColorMemo1->textCursor().position(), w->ColorMemo1->verticalScrollBar()->value(),
             w->ColorMemo1->document()};
 }
@@ -114,6 +115,7 @@ void TestFileLoading::bigFileOpensWholeWithProgress()
     TMainForm *w = mainForm(f);
     const TabState before = prepareTab(f, w);
     QCOMPARE(before.top, 120);
+    QVERIFY(before.undo);
     const QString journal = w->journal()->runFolder() + QStringLiteral("/0.journal");
     QTRY_VERIFY(QFile::exists(journal));
     const QString path = f.tempPath(QStringLiteral("Iso.htm"));
@@ -219,6 +221,7 @@ void TestFileLoading::escLeavesTabAsItWas()
     TMainForm *w = mainForm(f);
     const TabState before = prepareTab(f, w);
     QCOMPARE(before.top, 120);
+    QVERIFY(before.undo);
     const QString path = f.tempPath(QStringLiteral("Iso.htm"));
     writeFile(path, bigPage(FileLoading::BigFileSize + 1'000'000));
 
@@ -261,6 +264,7 @@ void TestFileLoading::fileLosingItsEndGivesReadError()
     TMainForm *w = mainForm(f);
     const TabState before = prepareTab(f, w);
     QCOMPARE(before.top, 120);
+    QVERIFY(before.undo);
     const QString path = f.tempPath(QStringLiteral("Katoava.htm"));
     writeFile(path, bigPage(FileLoading::BigFileSize + 1'000'000));
     FileLoading::testHooks().afterPiece = [&](DocumentLoader &, qint64 read) {
