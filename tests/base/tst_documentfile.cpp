@@ -96,6 +96,7 @@ private slots:
     void progressSavesTheSameBytes();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void fileSizeLimitKeepsOldFile_data();
     void fileSizeLimitKeepsOldFile();
     void symlinkKeepsPointingAtTarget();
     void ownerAndGroupKept_data();
@@ -294,21 +295,36 @@ void TestDocumentFile::failedSaveKeepsOldFile()
              kind == QLatin1String("folder") ? 0 : 1);
 }
 
+void TestDocumentFile::fileSizeLimitKeepsOldFile_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("one write") << 1024 << 100000 << false;
+    // With the progress followed, the write goes in pieces; a later one fails.
+    QTest::newRow("in pieces") << (5 << 20) << (9 << 20) << true;
+}
+
 void TestDocumentFile::fileSizeLimitKeepsOldFile()
 {
     // A child process with a small file size limit: the write fails half way, and the
     // program lives on to say why.
+    QFETCH(int, limit);
+    QFETCH(int, size);
+    QFETCH(bool, progress);
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("big.htm"));
     QByteArray old("original contents\r\n");
     writeAll(path, old);
     int code = inChild([&] {
         DocumentFile::ignoreFileSizeSignal();
-        struct rlimit limit{1024, 1024};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        QString big(100000, QLatin1Char('x'));
+        struct rlimit fileLimit{rlim_t(limit), rlim_t(limit)};
+        setrlimit(RLIMIT_FSIZE, &fileLimit);
+        QString big(size, QLatin1Char('x'));
         QString error;
-        auto result = DocumentFile::save(path, big, DocumentFile::Encoding::Utf8, &error);
+        std::atomic<int> percent{0};
+        auto result = DocumentFile::save(path, big, DocumentFile::Encoding::Utf8, &error,
+                                         progress ? &percent : nullptr);
         if (result == DocumentFile::SaveResult::Ok)
             return 0;
         return error == QStringLiteral("Tiedosto on suurempi kuin sallittu enimmäiskoko.") ? 3 : 4;
