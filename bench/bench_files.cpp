@@ -142,7 +142,7 @@ ZENTREL_BENCH(benchOpenSave, "files: open and save large documents")
             f.readAll();
         }
         // Bare widget: read, decode, set the text; then join, encode and write.
-        double bareOpen, bareSave;
+        double bareOpen, bareSave, bareWrite;
         {
             QPlainTextEdit bare;
             bare.resize(w->ColorMemo1->size());
@@ -158,10 +158,14 @@ ZENTREL_BENCH(benchOpenSave, "files: open and save large documents")
             bareOpen = ms(t);
             t.restart();
             QString text = bare.document()->toRawText().split(QChar(0x2029)).join(QLatin1String("\r\n"));
+            const QByteArray bytes = text.toUtf8() + "\r\n";
+            QElapsedTimer w;
+            w.start();
             QSaveFile out(barePath);
             out.open(QIODevice::WriteOnly);
-            out.write(text.toUtf8() + "\r\n");
+            out.write(bytes);
             out.commit();
+            bareWrite = ms(w);
             bareSave = ms(t);
         }
 
@@ -211,8 +215,9 @@ ZENTREL_BENCH(benchOpenSave, "files: open and save large documents")
         ctx.figure(QStringLiteral("save %1, ratio").arg(label), save / bareSave, QStringLiteral("x"), 1.25);
         ctx.figure(QStringLiteral("open %1, longest freeze of the window").arg(label), openFreeze,
                    QStringLiteral("ms"), 100);
+        ctx.figure(QStringLiteral("save %1, bare write alone").arg(label), bareWrite, QStringLiteral("ms"));
         ctx.figure(QStringLiteral("save %1, longest freeze of the window").arg(label), saveFreeze,
-                   QStringLiteral("ms"), bareSave, QStringLiteral("<= the bare save"));
+                   QStringLiteral("ms"), bareWrite, QStringLiteral("<= the bare write"));
         w->ColorMemo1->clear();
         w->Documents[w->CurrentSlot()].setModified(false);
     }

@@ -4,24 +4,27 @@
 #include "base/textpositions.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 
-#include <algorithm>
+#include <atomic>
+#include <utility>
+#include <vector>
 
 namespace {
-// A piece put into the editor takes about this long; the window answers in between.
-constexpr qint64 FillSliceMs = 15;
 constexpr int StatusIntervalMs = 100;
+
+// The threads deleting documents, on the window's thread's side.
+std::vector<QThread *> &deletions()
+{
+    static std::vector<QThread *> threads;
+    return threads;
+}
 } // namespace
 
 FileLoading::Hooks &FileLoading::testHooks()
@@ -46,7 +49,6 @@ void FileLoading::beginWaiting()
     if (m_waiting)
         return;
     m_waiting = true;
-    m_escPressed = false;
     if (m_status)
         m_statusBefore = m_status->text();
     qApp->installEventFilter(this);
@@ -68,11 +70,8 @@ bool FileLoading::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            m_escPressed = true;
-            if (m_onEsc)
-                m_onEsc();
-        }
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_onEsc)
+            m_onEsc();
         return true;
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
@@ -97,11 +96,10 @@ bool FileLoading::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void FileLoading::waitFor(const std::function<void()> &work, const std::function<QString()> &statusText)
+void FileLoading::waitFor(QThread *thread, const std::function<QString()> &statusText)
 {
     beginWaiting();
     QEventLoop loop;
-    QThread *thread = QThread::create(work);
     connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
     QTimer status;
     auto show = [&] {
@@ -115,101 +113,81 @@ void FileLoading::waitFor(const std::function<void()> &work, const std::function
     loop.exec(QEventLoop::ExcludeSocketNotifiers);
     thread->wait();
     delete thread;
+    endWaiting();
+}
+
+bool FileLoading::isBig(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.size() >= BigFileSize;
 }
 
 DocumentFile::Loaded FileLoading::read(const QString &path)
 {
     m_cancelled = false;
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() < BigFileSize) {
-        DocumentFile::Loaded loaded = DocumentFile::load(path);
-        loaded.text = TextPositions::toEditorText(loaded.text);
-        return loaded;
-    }
+    DocumentFile::Loaded loaded = DocumentFile::load(path);
+    loaded.text = TextPositions::toEditorText(loaded.text);
+    return loaded;
+}
 
+QTextDocument *FileLoading::readInto(const QString &path, QTextDocument *document,
+                                     DocumentFile::Loaded *loaded)
+{
+    m_cancelled = false;
     DocumentLoader loader(path);
     if (testHooks().afterPiece)
         loader.afterPiece = [&loader](qint64 read) { testHooks().afterPiece(loader, read); };
+    if (testHooks().afterFill)
+        loader.afterFill = [&loader](qsizetype in) { testHooks().afterFill(loader, in); };
     m_onEsc = [&loader] { loader.cancel(); };
     DocumentLoader::Result result;
-    waitFor([&] { result = loader.run(); }, [&] {
+    QThread *const here = QThread::currentThread();
+    QThread *thread = QThread::create([&] {
+        result = loader.run(document);
+        if (result.loaded.ok)
+            document->moveToThread(here);
+        else
+            delete document; // there, so that a big half-built one holds up nothing
+    });
+    document->moveToThread(thread);
+    waitFor(thread, [&] {
         return QStringLiteral("Avataan tiedostoa: %1 % (Esc keskeyttää)").arg(loader.percent());
     });
     m_onEsc = nullptr;
     m_cancelled = result.cancelled;
-    // A file read whole keeps the input waiting until it is in the editor too.
-    if (!result.loaded.ok)
-        endWaiting();
-    return result.loaded;
+    *loaded = result.loaded;
+    return result.loaded.ok ? document : nullptr;
 }
 
-bool FileLoading::fill(QPlainTextEdit *editor, const QString &text)
+void FileLoading::deleteAside(QTextDocument *doc)
 {
-    if (!m_waiting && text.size() < BigFileSize) {
-        editor->setPlainText(text);
-        return true;
+    if (!doc)
+        return;
+    if (doc->characterCount() < BigFileSize) {
+        delete doc;
+        return;
     }
-    QTextDocument *doc = editor->document();
-    const QString before = doc->toRawText().replace(QChar(0x2029), QLatin1Char('\n'));
-    const int caretBefore = editor->textCursor().position();
-    const int scrollBefore = editor->verticalScrollBar()->value();
-    const bool undoWas = doc->isUndoRedoEnabled();
-    const bool modifiedWas = doc->isModified();
+    std::vector<QThread *> &threads = deletions();
+    std::erase_if(threads, [](QThread *t) {
+        const bool done = t->isFinished();
+        if (done)
+            delete t;
+        return done;
+    });
+    doc->disconnect();
+    doc->setParent(nullptr);
+    QThread *thread = QThread::create([doc] { delete doc; });
+    doc->moveToThread(thread);
+    threads.push_back(thread);
+    thread->start();
+}
 
-    beginWaiting();
-    m_cancelled = false;
-    doc->setUndoRedoEnabled(false);
-    editor->clear();
-    // The editor's listeners hear of the new text once, when it is all in.
-    const bool signalsWere = editor->blockSignals(true);
-    // The caret stays at the start instead of riding along at the end of each piece.
-    QTextCursor caret = editor->textCursor();
-    caret.setKeepPositionOnInsert(true);
-    editor->setTextCursor(caret);
-    QTextCursor cursor(doc);
-    qsizetype at = 0;
-    qsizetype slice = 1 << 18;
-    QElapsedTimer clock;
-    while (at < text.size() && !m_escPressed) {
-        qsizetype end = qMin(text.size(), at + slice);
-        // Cut after a line break where there is one, never inside a surrogate pair.
-        if (end < text.size()) {
-            const qsizetype lineEnd = text.lastIndexOf(QLatin1Char('\n'), end - 1);
-            if (lineEnd >= at + slice / 2)
-                end = lineEnd + 1;
-            else if (text[end - 1].isHighSurrogate())
-                --end;
-        }
-        clock.start();
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QStringView(text).sliced(at, end - at).toString());
-        at = end;
-        const qint64 took = qMax<qint64>(1, clock.elapsed());
-        slice = std::clamp<qsizetype>(slice * FillSliceMs / took, 1 << 14, 1 << 24);
-        if (m_status)
-            m_status->setText(QStringLiteral("Avataan tiedostoa: %1 % (Esc keskeyttää)")
-                                  .arg(int(at * 100 / qMax<qsizetype>(1, text.size()))));
-        if (testHooks().afterFill)
-            testHooks().afterFill(at);
-        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+void FileLoading::finishDeletions()
+{
+    for (QThread *t : std::exchange(deletions(), {})) {
+        t->wait();
+        delete t;
     }
-    m_cancelled = m_escPressed;
-    editor->blockSignals(signalsWere);
-    if (m_cancelled) {
-        editor->setPlainText(before);
-        QTextCursor restored(doc);
-        restored.setPosition(qMin(caretBefore, doc->characterCount() - 1));
-        editor->setTextCursor(restored);
-        editor->verticalScrollBar()->setValue(scrollBefore);
-        doc->setModified(modifiedWas);
-    } else {
-        editor->setTextCursor(QTextCursor(doc));
-        doc->setModified(false);
-        emit editor->textChanged();
-    }
-    doc->setUndoRedoEnabled(undoWas);
-    endWaiting();
-    return !m_cancelled;
 }
 
 DocumentFile::SaveResult FileLoading::save(const QString &path, const QString &text,
@@ -218,8 +196,8 @@ DocumentFile::SaveResult FileLoading::save(const QString &path, const QString &t
     if (text.size() < BigFileSize)
         return DocumentFile::save(path, text, encoding, error);
     DocumentFile::SaveResult result = DocumentFile::SaveResult::Ok;
-    waitFor([&] { result = DocumentFile::save(path, text, encoding, error); },
-            [] { return QStringLiteral("Tallennetaan tiedostoa..."); });
-    endWaiting();
+    std::atomic<int> percent{0};
+    waitFor(QThread::create([&] { result = DocumentFile::save(path, text, encoding, error, &percent); }),
+            [&] { return QStringLiteral("Tallennetaan tiedostoa: %1 %").arg(percent.load()); });
     return result;
 }

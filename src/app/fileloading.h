@@ -1,8 +1,9 @@
 #pragma once
-// Opening and saving big files without freezing the window: the file is read and decoded
-// on a thread of its own and put into the editor in pieces, while the window repaints and
-// the status bar shows how far it is. User input waits meanwhile, except Esc, which stops
-// an open and leaves the tab as it was. Small files go the direct way, as they always did.
+// Opening and saving big files without freezing the window: the file is read, decoded and
+// put into a new document on a thread of its own, while the window repaints and the status
+// bar shows how far it is; the finished document then takes the tab's place whole. User
+// input waits meanwhile, except Esc, which stops an open and leaves the tab as it was.
+// Small files go the direct way, as they always did.
 #include "base/documentfile.h"
 
 #include <QObject>
@@ -12,7 +13,8 @@
 
 class DocumentLoader;
 class QLabel;
-class QPlainTextEdit;
+class QTextDocument;
+class QThread;
 
 class FileLoading : public QObject
 {
@@ -23,20 +25,29 @@ public:
     FileLoading(QWidget *window, QLabel *status);
     ~FileLoading() override;
 
-    // The file decoded, with the editor's line breaks (LF). cancelled() tells Esc from a failure.
+    static bool isBig(const QString &path);
+    // The file decoded, with the editor's line breaks (LF).
     DocumentFile::Loaded read(const QString &path);
-    // Replaces the editor's text as setPlainText does: undo history cleared, caret at the
-    // start. false when Esc stopped it; the editor then has its earlier text back.
-    bool fill(QPlainTextEdit *editor, const QString &text);
+    // Reads the file into document (empty, without a parent, made on this thread) aside.
+    // Returns it filled, back on this thread, without undo steps and not modified; null
+    // when Esc stopped the open (cancelled()) or reading failed (loaded->error), and the
+    // document is gone then.
+    QTextDocument *readInto(const QString &path, QTextDocument *document,
+                            DocumentFile::Loaded *loaded);
     DocumentFile::SaveResult save(const QString &path, const QString &text,
                                   DocumentFile::Encoding encoding, QString *error = nullptr);
     bool cancelled() const { return m_cancelled; }
+    // Deletes a document that nothing shows or follows any more; a big one on a thread of
+    // its own, as freeing its lines takes a while.
+    static void deleteAside(QTextDocument *document);
+    // Waits until every document given to deleteAside is gone.
+    static void finishDeletions();
 
-    // For tests: called on the reading thread after each piece of a big file, and in the
-    // window's thread after each piece put into the editor.
+    // For tests: called on the loading thread after each piece of a big file read, and
+    // after each piece put into its document.
     struct Hooks {
         std::function<void(DocumentLoader &, qint64 bytesRead)> afterPiece;
-        std::function<void(qsizetype charsFilled)> afterFill;
+        std::function<void(DocumentLoader &, qsizetype charactersIn)> afterFill;
     };
     static Hooks &testHooks();
 
@@ -44,8 +55,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Runs work on a thread of its own; the window lives on until it ends.
-    void waitFor(const std::function<void()> &work, const std::function<QString()> &statusText);
+    // Runs the thread to its end; the window lives on meanwhile.
+    void waitFor(QThread *thread, const std::function<QString()> &statusText);
     void beginWaiting();
     void endWaiting();
 
@@ -53,7 +64,6 @@ private:
     QLabel *m_status;
     QString m_statusBefore;
     bool m_waiting = false;
-    bool m_escPressed = false;
     bool m_cancelled = false;
     std::function<void()> m_onEsc;
 };

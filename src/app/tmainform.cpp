@@ -1,6 +1,7 @@
 // Construction of the main window: actions, menus, toolbars and the regions.
 #include "app/tmainform.h"
 
+#include "app/fileloading.h"
 #include "app/mainformactions.h"
 #include "app/mainformhost.h"
 #include "app/quickhelp.h"
@@ -113,7 +114,11 @@ TMainForm::TMainForm(AppServices &services, SettingsModel &settings, ViewStates 
     registerSettings(settings);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // Documents being freed aside are gone before the window is.
+    FileLoading::finishDeletions();
+}
 
 Prompts &TMainForm::prompts() const
 {
@@ -134,6 +139,12 @@ QTextDocument *TMainForm::newTextDocument()
 {
     QTextDocument *doc = TColorMemo::createDocument(this);
     doc->setDefaultFont(ColorMemo1 ? ColorMemo1->font() : font());
+    return adoptDocument(doc);
+}
+
+QTextDocument *TMainForm::adoptDocument(QTextDocument *doc)
+{
+    doc->setParent(this);
     connect(doc, &QTextDocument::contentsChanged, this,
             [this, doc] { documentContentsChanged(slotOf(doc)); });
     connect(doc, &QTextDocument::modificationChanged, this,

@@ -298,6 +298,11 @@ private:
     void connectInsertCommands();
     QAction *action(const char *name, const QString &caption, const char *icon = nullptr);
     QTextDocument *newTextDocument();
+    // Makes doc one of the window's documents: owned here, its changes followed.
+    QTextDocument *adoptDocument(QTextDocument *doc);
+    // Puts doc in the slot's place (shown at once when the slot is current), caret and
+    // view at the start; the slot's earlier document is deleted.
+    void replaceDocument(int slot, QTextDocument *doc);
     void enterTab(int index);
     void leaveTab(int index);
     void removeLastTab();

@@ -5,7 +5,6 @@
 #include "app/textprinter.h"
 #include "base/documentfile.h"
 #include "base/fileerrortext.h"
-#include "base/textpositions.h"
 #include "controls/resources.h"
 #include "editor/tcolormemo.h"
 #include "host/appservices.h"
@@ -124,6 +123,20 @@ void TMainForm::enterTab(int index)
     ShowCaretPosition();
 }
 
+void TMainForm::replaceDocument(int index, QTextDocument *doc)
+{
+    DocumentSlot &slot = Documents[index];
+    QTextDocument *old = slot.Lines;
+    slot.Lines = adoptDocument(doc);
+    Documents.CaretPositions[size_t(index)] = 0;
+    Documents.TopLines[size_t(index)] = 0;
+    if (index == CurrentSlot())
+        enterTab(index);
+    // Whatever the journal kept of the earlier text is no longer this slot's.
+    forgetJournal(index);
+    FileLoading::deleteAside(old);
+}
+
 void TMainForm::setCurrentTab(int index)
 {
     if (index < 0 || index >= tabCount())
@@ -189,7 +202,7 @@ void TMainForm::removeLastTab()
     m_switching = false;
     enterTab(last - 1);
     forgetJournal(last);
-    delete slot.Lines;
+    FileLoading::deleteAside(slot.Lines);
     slot = DocumentSlot();
     Documents.CaretPositions[size_t(last)] = 0;
     Documents.TopLines[size_t(last)] = 0;
@@ -298,9 +311,16 @@ bool TMainForm::NewHtmlDocument()
 
 bool TMainForm::LoadDocument(const QString &path)
 {
-    // Big files are read and put in without freezing the window; Esc leaves the tab as it was.
+    // A big file is read into a document of its own aside, without freezing the window, and
+    // takes the tab's place whole; Esc leaves the tab as it was.
     FileLoading loading(this, StatusPanel0);
-    DocumentFile::Loaded loaded = loading.read(path);
+    const int slot = CurrentSlot();
+    DocumentFile::Loaded loaded;
+    QTextDocument *built = nullptr;
+    if (FileLoading::isBig(path))
+        built = loading.readInto(path, ColorMemo1->createDocumentToFill(), &loaded);
+    else
+        loaded = loading.read(path);
     if (loading.cancelled())
         return false;
     if (!loaded.ok) {
@@ -308,9 +328,10 @@ bool TMainForm::LoadDocument(const QString &path)
                           QStringLiteral("Zentrel light"), Prompts::Icon::Error, Prompts::Ok);
         return false;
     }
-    if (!loading.fill(ColorMemo1, loaded.text))
-        return false;
-    int slot = CurrentSlot();
+    if (built)
+        replaceDocument(slot, built);
+    else
+        ColorMemo1->setPlainText(loaded.text);
     Documents[slot].encoding = loaded.encoding;
     SetDocumentName(path);
     // After the fill: the text just read is no change.
@@ -327,10 +348,14 @@ bool TMainForm::WriteDocument(int slot)
     QString path = SaveDialog.fileName;
     if (path.toLower() != Documents[slot].FileName)
         path = openFilesRow(slot);
-    QString text = slot == CurrentSlot() ? editor().Text()
-                                         : TextPositions::crlfText(Documents[slot].Lines);
+    // Taken raw (line breaks as U+2029): the save writes every line with CR LF itself, and
+    // the window waits no longer than for one copy of the text.
+    const QString text = Documents[slot].Lines->toRawText();
     DocumentFile::Encoding encoding = Documents[slot].encoding;
-    if (!DocumentFile::canEncode(text, encoding)) {
+    QString error;
+    DocumentFile::SaveResult saved = FileLoading(this, StatusPanel0).save(path, text, encoding, &error);
+    if (saved == DocumentFile::SaveResult::CannotEncode) {
+        // Nothing was written yet.
         Prompts::Button answer = prompts().message(
             this,
             QStringLiteral("Dokumentissa on merkkejä, joita ei voi tallentaa sen omalla merkistöllä "
@@ -339,10 +364,9 @@ bool TMainForm::WriteDocument(int slot)
         if (answer != Prompts::Ok)
             return false;
         encoding = DocumentFile::Encoding::Utf8;
+        saved = FileLoading(this, StatusPanel0).save(path, text, encoding, &error);
     }
-    QString error;
-    if (FileLoading(this, StatusPanel0).save(path, text, encoding, &error)
-        != DocumentFile::SaveResult::Ok) {
+    if (saved != DocumentFile::SaveResult::Ok) {
         prompts().message(this, FileErrorText::writeMessage(error), QStringLiteral("Zentrel light"),
                           Prompts::Icon::Error, Prompts::Ok);
         return false;

@@ -20,7 +20,7 @@
 namespace {
 
 // The text's lines, each followed by CR LF; a final line break adds no empty line.
-QString withCrlfLines(const QString &text)
+QString withCrlfLines(QStringView text)
 {
     QString out;
     out.reserve(text.size() + text.size() / 16 + 2);
@@ -67,6 +67,47 @@ bool toWindows1252(QStringView text, QByteArray *out)
     }
     flush(text.size());
     return !enc.hasError();
+}
+
+// The text's lines in the encoding, without a byte order mark.
+QByteArray encodeLines(QStringView text, DocumentFile::Encoding encoding, bool *ok)
+{
+    const QString lines = withCrlfLines(text);
+    if (encoding == DocumentFile::Encoding::Windows1252) {
+        QByteArray bytes;
+        *ok = toWindows1252(lines, &bytes);
+        return bytes;
+    }
+    *ok = true;
+    return LenientUtf8::encode(lines);
+}
+
+// As DocumentFile::encode, a piece of lines at a time (each piece ends after a line break,
+// so no pair of characters is cut), moving percent from 0 up to share as it goes.
+QByteArray encodeInPieces(const QString &text, DocumentFile::Encoding encoding, bool *ok,
+                          std::atomic<int> *percent, int share)
+{
+    constexpr qsizetype Piece = 1 << 20;
+    auto endsLine = [&](qsizetype i) {
+        const QChar c = text[i];
+        return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator
+            || (c == QLatin1Char('\r') && (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n')));
+    };
+    QByteArray bytes;
+    bytes.reserve(text.size() + text.size() / 8 + 3);
+    if (encoding == DocumentFile::Encoding::Utf8Bom)
+        bytes.append("\xEF\xBB\xBF");
+    *ok = true;
+    for (qsizetype at = 0; at < text.size() && *ok;) {
+        qsizetype end = qMin(text.size(), at + Piece);
+        while (end < text.size() && !endsLine(end - 1))
+            ++end;
+        bytes += encodeLines(QStringView(text).sliced(at, end - at), encoding, ok);
+        at = end;
+        if (percent)
+            *percent = int(qint64(share) * at / text.size());
+    }
+    return bytes;
 }
 
 void setError(QString *error, const QString &text)
@@ -235,14 +276,7 @@ DocumentFile::Loaded DocumentFile::load(const QString &path)
 
 QByteArray DocumentFile::encode(const QString &text, Encoding encoding, bool *ok)
 {
-    QString lines = withCrlfLines(text);
-    *ok = true;
-    if (encoding == Encoding::Windows1252) {
-        QByteArray bytes;
-        *ok = toWindows1252(lines, &bytes);
-        return bytes;
-    }
-    QByteArray bytes = LenientUtf8::encode(lines);
+    QByteArray bytes = encodeLines(text, encoding, ok);
     if (encoding == Encoding::Utf8Bom)
         bytes.prepend("\xEF\xBB\xBF");
     return bytes;
@@ -259,10 +293,14 @@ void DocumentFile::ignoreFileSizeSignal()
 }
 
 DocumentFile::SaveResult DocumentFile::save(const QString &path, const QString &text,
-                                            Encoding encoding, QString *error)
+                                            Encoding encoding, QString *error,
+                                            std::atomic<int> *percent)
 {
+    // Encoding takes about as long as writing.
+    constexpr int EncodedShare = 50;
     bool ok = false;
-    QByteArray bytes = encode(text, encoding, &ok);
+    QByteArray bytes = percent ? encodeInPieces(text, encoding, &ok, percent, EncodedShare)
+                               : encode(text, encoding, &ok);
     if (!ok)
         return SaveResult::CannotEncode;
 
@@ -287,12 +325,19 @@ DocumentFile::SaveResult DocumentFile::save(const QString &path, const QString &
         setError(error, FileErrorText::reason(errno, f.error()));
         return SaveResult::CannotCreate;
     }
-    errno = 0;
-    qint64 written = f.write(bytes);
-    if (written != bytes.size()) {
-        setError(error, FileErrorText::reason(errno, f.error()));
-        f.cancelWriting();
-        return SaveResult::WriteFailed;
+    // In pieces when someone follows the progress; every piece is checked.
+    constexpr qsizetype WritePiece = 4 << 20;
+    const qsizetype piece = percent ? WritePiece : qMax<qsizetype>(1, bytes.size());
+    for (qsizetype at = 0; at < bytes.size(); at += piece) {
+        const qsizetype length = qMin(piece, bytes.size() - at);
+        errno = 0;
+        if (f.write(bytes.constData() + at, length) != length) {
+            setError(error, FileErrorText::reason(errno, f.error()));
+            f.cancelWriting();
+            return SaveResult::WriteFailed;
+        }
+        if (percent)
+            *percent = EncodedShare + int((100 - EncodedShare) * (at + length) / bytes.size());
     }
     if (existed) {
         // Owner and group as they were where the user may set them: only the superuser

@@ -4,6 +4,8 @@
 // unchanged save, and a failed save never harms the old file.
 #include <QString>
 
+#include <atomic>
+
 class DocumentFile
 {
 public:
@@ -36,9 +38,10 @@ public:
     static QByteArray encode(const QString &text, Encoding encoding, bool *ok);
     // error receives the reason in Finnish. An existing file keeps its mode and, where the
     // user may set them, its owner and group; a file with several hard links is written in
-    // place so that every name sees the new text.
+    // place so that every name sees the new text. percent, when given, follows the work
+    // from 0 to 100 for another thread to show.
     static SaveResult save(const QString &path, const QString &text, Encoding encoding,
-                           QString *error = nullptr);
+                           QString *error = nullptr, std::atomic<int> *percent = nullptr);
     // Whether every character of text can be written in encoding.
     static bool canEncode(const QString &text, Encoding encoding);
 

@@ -4,11 +4,44 @@
 #include "base/textpositions.h"
 
 #include <QFile>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator;
+}
+
+// Where the piece of text that starts at `at` ends: just before a line break near
+// at + size, so that the next piece starts with one and a CR LF pair stays whole. A line
+// longer than size goes in whole.
+qsizetype pieceEnd(const QString &text, qsizetype at, qsizetype size)
+{
+    const qsizetype n = text.size();
+    if (n - at <= size)
+        return n;
+    auto breakStart = [&](qsizetype i) {
+        return text[i] == QLatin1Char('\n') && text[i - 1] == QLatin1Char('\r') ? i - 1 : i;
+    };
+    for (qsizetype i = at + size; i > at; --i) {
+        if (isLineBreak(text[i]) && breakStart(i) > at)
+            return breakStart(i);
+    }
+    for (qsizetype i = at + size + 1; i < n; ++i) {
+        if (isLineBreak(text[i]))
+            return breakStart(i);
+    }
+    return n;
+}
+
+} // namespace
 
 DocumentLoader::DocumentLoader(QString path)
     : m_path(std::move(path))
@@ -18,9 +51,13 @@ DocumentLoader::DocumentLoader(QString path)
 int DocumentLoader::percent() const
 {
     const qint64 total = m_total;
-    if (total <= 0)
-        return 0;
-    return int(qMin<qint64>(100, m_read * 100 / total));
+    const int reading = total <= 0 ? 0 : int(qMin<qint64>(100, m_read * 100 / total));
+    if (!m_fills)
+        return reading;
+    // Reading and decoding take about a tenth of the time that building the document takes.
+    const qsizetype fillTotal = m_fillTotal;
+    const int filling = fillTotal <= 0 ? 0 : int(qMin<qint64>(100, m_filled * 100 / fillTotal));
+    return reading / 10 + filling * 9 / 10;
 }
 
 bool DocumentLoader::read(QByteArray *bytes, QString *reason)
@@ -72,9 +109,51 @@ bool DocumentLoader::read(QByteArray *bytes, QString *reason)
     return ok;
 }
 
-DocumentLoader::Result DocumentLoader::run()
+bool DocumentLoader::fill(QTextDocument *doc, const QString &text)
+{
+    m_fillTotal = qMax<qsizetype>(1, text.size());
+    const bool undoWas = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    // A change inside one line would make the document's layout lay that line out here.
+    // Each piece but the first starts with a line break, and the first goes in after an
+    // extra one taken away at the end; so every change adds or removes lines.
+    QTextCursor cursor(doc);
+    qsizetype at = 0;
+    while (at < text.size()) {
+        if (m_cancel)
+            return false;
+        const qsizetype end = pieceEnd(text, at, FillSize);
+        const QString piece = text.sliced(at, end - at);
+        cursor.movePosition(QTextCursor::End);
+        if (at == 0) {
+            cursor.beginEditBlock();
+            cursor.insertText(QStringLiteral("\n"));
+            cursor.insertText(piece);
+            cursor.endEditBlock();
+        } else {
+            cursor.insertText(piece);
+        }
+        at = end;
+        m_filled = at;
+        if (afterFill)
+            afterFill(at);
+    }
+    // A stopped document is thrown away as it is.
+    if (m_cancel)
+        return false;
+    if (!text.isEmpty()) {
+        cursor.setPosition(0);
+        cursor.deleteChar();
+    }
+    doc->setUndoRedoEnabled(undoWas);
+    doc->setModified(false);
+    return true;
+}
+
+DocumentLoader::Result DocumentLoader::run(QTextDocument *document)
 {
     Result result;
+    m_fills = document != nullptr;
     QByteArray bytes;
     const bool ok = read(&bytes, &result.loaded.error);
     if (m_cancel) {
@@ -89,7 +168,12 @@ DocumentLoader::Result DocumentLoader::run()
         result.cancelled = true;
         return result;
     }
-    result.loaded.text = TextPositions::toEditorText(text);
+    if (document) {
+        // The document takes CR LF and CR as line breaks itself.
+        fill(document, text);
+    } else {
+        result.loaded.text = TextPositions::toEditorText(text);
+    }
     result.cancelled = m_cancel;
     result.loaded.ok = !result.cancelled;
     if (result.cancelled)

@@ -47,6 +47,24 @@ QTextDocument *TColorMemo::createDocument(QObject *parent)
     return doc;
 }
 
+QTextDocument *TColorMemo::createDocumentToFill()
+{
+    QTextDocument *doc = createDocument(nullptr);
+    doc->setDefaultFont(font());
+    doc->setDefaultTextOption(document()->defaultTextOption());
+    // The first view that shows a document lays it out for its width, going over every
+    // line; a later view no wider than that lays out only the lines it shows. A hidden
+    // view of this editor's width is that first view, while the document is still empty.
+    if (!m_widthView)
+        m_widthView = std::make_unique<QPlainTextEdit>();
+    m_widthView->setLineWrapMode(lineWrapMode());
+    m_widthView->setWordWrapMode(wordWrapMode());
+    m_widthView->viewport()->resize(viewport()->size());
+    m_widthView->setDocument(doc);
+    m_widthView->setDocument(nullptr);
+    return doc;
+}
+
 int TColorMemo::CaretLine() const
 {
     return document()->findBlock(textCursor().selectionStart()).blockNumber();

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class ColorMemoPainter;
@@ -52,6 +53,11 @@ public:
     // (a bounded number of recently used lines keep theirs). The editor's own document
     // is one; any plain-text document can be shown.
     static QTextDocument *createDocument(QObject *parent);
+    // An empty document of that kind to be filled on another thread and then shown here:
+    // without a parent, with this editor's font and text options, and laid out for the
+    // editor's present width already, so that showing it, however many lines it has by
+    // then, lays out just the lines shown instead of going over every line first.
+    QTextDocument *createDocumentToFill();
 
     // Caret line and column from 0 (the selection start); the first visible line.
     int CaretLine() const;
@@ -202,4 +208,6 @@ private:
     // the colours of other lines.
     int m_linkedFrom = 0;
     std::vector<bool> m_linked;
+    // The hidden first view of documents made to be filled elsewhere.
+    std::unique_ptr<QPlainTextEdit> m_widthView;
 };

@@ -1,14 +1,23 @@
-// Opening and saving big files through the main window: the text arrives whole, the status
-// bar shows progress, Esc leaves the tab as it was, and a file that loses its end while it
-// is read gives the read error and changes nothing.
+// Opening and saving big files through the main window: the text arrives whole in a
+// document set up as a new one is, the status bar shows progress, Esc leaves the tab as it
+// was, and a file that loses its end while it is read gives the read error and changes
+// nothing.
 #include "support/mainwindowtest.h"
 
 #include "app/fileloading.h"
+#include "base/documentjournal.h"
 #include "base/documentloader.h"
+#include "editor/glyphkeepinglayout.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 #include <unistd.h>
 
@@ -26,9 +35,10 @@ QByteArray bigPage(qint64 size)
 // What the tab shows, all of which an interrupted open must leave as it was.
 struct TabState {
     QString text, fileName, caption, row, status;
-    bool modified;
+    bool modified, undo;
     DocumentFile::Encoding encoding;
-    int caret;
+    int caret, top;
+    const QTextDocument *document;
     bool operator==(const TabState &) const = default;
 };
 
@@ -36,8 +46,22 @@ TabState tabState(TMainForm *w)
 {
     const int slot = w->CurrentSlot();
     return {w->editor().Text(), w->Documents[slot].FileName, w->windowTitle(), w->CurrentRow(),
-            w->StatusPanel0->text(), w->Documents[slot].Modified(), w->Documents[slot].encoding,
-            w->ColorMemo1->textCursor().position()};
+            w->StatusPanel0->text(), w->Documents[slot].Modified(),
+            w->ColorMemo1->document()->isUndoAvailable(), w->Documents[slot].encoding,
+            w->ColorMemo1->textCursor().position(), w->ColorMemo1->verticalScrollBar()->value(),
+            w->ColorMemo1->document()};
+}
+
+// Waits on the loading thread, at most a while, until the window's thread has seen what
+// it posted so far (posted events arrive in order).
+void waitForWindow(TMainForm *w)
+{
+    auto seen = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(w, [seen] { *seen = true; }, Qt::QueuedConnection);
+    QElapsedTimer waited;
+    waited.start();
+    while (!*seen && waited.elapsed() < 10'000)
+        QThread::msleep(1);
 }
 
 // Presses Esc the way a user would, from any thread.
@@ -46,14 +70,19 @@ void pressEsc(TMainForm *w)
     QCoreApplication::postEvent(w->ColorMemo1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
 }
 
-// An earlier document in the tab: a small Windows-1252 file with an unsaved change.
+// An earlier document in the tab: a Windows-1252 file with an unsaved change, scrolled.
 TabState prepareTab(AppFixture &f, TMainForm *w)
 {
+    w->show();
     const QString small = f.tempPath(QStringLiteral("Vanha.htm"));
-    writeFile(small, "<P>\xE4</P>\r\n");
+    QByteArray lines;
+    for (int i = 0; i < 300; ++i)
+        lines += "<P>\xE4 " + QByteArray::number(i) + "</P>\r\n";
+    writeFile(small, lines);
     w->OpenSelectedFile(small);
     w->ColorMemo1->moveCursor(QTextCursor::End);
     typeInEditor(w, QStringLiteral("ö"));
+    w->ColorMemo1->setTopLine(120);
     w->MarkModified();
     w->StatusPanel0->setText(QStringLiteral("Rivi 2"));
     return tabState(w);
@@ -72,6 +101,7 @@ private slots:
     void fileLosingItsEndGivesReadError_data();
     void fileLosingItsEndGivesReadError();
     void inputWaitsWhileLoading();
+    void closedTabFreesBigDocument();
 };
 
 void TestFileLoading::cleanup()
@@ -83,39 +113,105 @@ void TestFileLoading::bigFileOpensWholeWithProgress()
 {
     AppFixture f;
     TMainForm *w = mainForm(f);
+    const TabState before = prepareTab(f, w);
+    QCOMPARE(before.top, 120);
+    QVERIFY(before.undo);
+    const QString journal = w->journal()->runFolder() + QStringLiteral("/0.journal");
+    QTRY_VERIFY(QFile::exists(journal));
     const QString path = f.tempPath(QStringLiteral("Iso.htm"));
     const QByteArray bytes = bigPage(FileLoading::BigFileSize + 1'000'000);
     writeFile(path, bytes);
     w->StatusPanel0->setText(QStringLiteral("Rivi 1"));
 
+    // The window's thread keeps answering while the file comes in, showing how far it is.
     QStringList shown;
-    FileLoading::testHooks().afterFill = [&](qsizetype) { shown << w->StatusPanel0->text(); };
+    QTimer watch;
+    std::atomic<bool> midwayShown = false;
+    const QRegularExpression progress(QStringLiteral("^Avataan tiedostoa: (\\d+) % \\(Esc keskeyttää\\)$"));
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString text = w->StatusPanel0->text();
+        if (shown.isEmpty() || shown.last() != text)
+            shown << text;
+        const QRegularExpressionMatch m = progress.match(text);
+        if (m.hasMatch() && m.captured(1).toInt() > 0 && m.captured(1).toInt() < 100)
+            midwayShown = true;
+    });
+    watch.start(1);
+    FileLoading::testHooks().afterFill = [&](DocumentLoader &, qsizetype) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!midwayShown && waited.elapsed() < 10'000)
+            QThread::msleep(1);
+    };
+    f.prompts.answer(Prompts::Ok); // open without saving the earlier text
     QVERIFY(w->OpenSelectedFile(path));
+    watch.stop();
 
-    QVERIFY(!shown.isEmpty());
-    QVERIFY2(shown.last().contains(QStringLiteral("100 %")), qPrintable(shown.last()));
+    QVERIFY2(midwayShown, qPrintable(shown.join(QLatin1Char('|'))));
     QCOMPARE(w->StatusPanel0->text(), QStringLiteral("Rivi 1"));
     QVERIFY(w->editor().Text() == QString::fromUtf8(bytes));
     QCOMPARE(w->windowTitle(), QStringLiteral("Zentrel light - Iso.htm"));
     QCOMPARE(w->CurrentRow(), path);
     QVERIFY(!w->Documents[0].Modified());
     QCOMPARE(w->ColorMemo1->textCursor().position(), 0);
+    QCOMPARE(w->ColorMemo1->verticalScrollBar()->value(), 0);
+    QCOMPARE(w->StatusPanel1->text(), QStringLiteral("Kursorin sijainti: 1/1"));
     // Loading adds no undo step: the text cannot be undone away.
     QVERIFY(!w->ColorMemo1->document()->isUndoAvailable());
+    // The earlier text's journal goes with it.
+    QTRY_VERIFY(!QFile::exists(journal));
 
-    // Saved back aside from the window, byte for byte.
+    // A document of the editor's kind, set up as a new one is.
+    QTextDocument *doc = w->ColorMemo1->document();
+    QVERIFY(doc != before.document);
+    QCOMPARE(w->Documents[0].Lines, doc);
+    QCOMPARE(doc->parent(), w);
+    QVERIFY(GlyphKeepingLayout::of(doc));
+    // Every line counted once, so the view scrolls over all of them.
+    QCOMPARE(doc->lineCount(), doc->blockCount());
+    QCOMPARE(w->ColorMemo1->verticalScrollBar()->maximum() + w->ColorMemo1->verticalScrollBar()->pageStep(),
+             doc->blockCount());
+    w->NewDocument();
+    const QTextDocument *made = w->ColorMemo1->document();
+    QCOMPARE(doc->defaultFont(), made->defaultFont());
+    QCOMPARE(doc->defaultTextOption().wrapMode(), made->defaultTextOption().wrapMode());
+    QCOMPARE(doc->defaultTextOption().tabStopDistance(), made->defaultTextOption().tabStopDistance());
+    QCOMPARE(doc->documentMargin(), made->documentMargin());
+    w->setCurrentTab(0);
+    QCOMPARE(w->ColorMemo1->document(), doc);
+
+    // Its changes are followed: modified, and journaled.
+    typeInEditor(w, QStringLiteral("x"));
+    QVERIFY(w->Documents[0].Modified());
+    QTRY_VERIFY(QFile::exists(journal));
+    w->Undo();
+    QVERIFY(!w->Documents[0].Modified());
+
+    // Saved back aside from the window, byte for byte, showing how far it is.
+    shown.clear();
+    watch.start(1);
     w->Documents[0].setModified(true);
     w->SaveDocument();
+    watch.stop();
     QVERIFY(fileBytes(path) == bytes);
     QVERIFY(!w->Documents[0].Modified());
     QCOMPARE(w->StatusPanel0->text(), QStringLiteral("Rivi 1"));
+    QVERIFY2(shown.filter(QRegularExpression(QStringLiteral("^Tallennetaan tiedostoa: \\d+ %$"))).size() > 0,
+             qPrintable(shown.join(QLatin1Char('|'))));
+
+    // Opened again over itself: the earlier document goes, the new one is whole.
+    QPointer<QTextDocument> earlier = doc;
+    QVERIFY(w->OpenSelectedFile(path));
+    QVERIFY(w->ColorMemo1->document() != doc);
+    QVERIFY(w->editor().Text() == QString::fromUtf8(bytes));
+    QTRY_VERIFY(earlier.isNull());
 }
 
 void TestFileLoading::escLeavesTabAsItWas_data()
 {
     QTest::addColumn<bool>("whileReading");
     QTest::newRow("while reading") << true;
-    QTest::newRow("while filling the editor") << false;
+    QTest::newRow("while building the document") << false;
 }
 
 void TestFileLoading::escLeavesTabAsItWas()
@@ -124,28 +220,26 @@ void TestFileLoading::escLeavesTabAsItWas()
     AppFixture f;
     TMainForm *w = mainForm(f);
     const TabState before = prepareTab(f, w);
+    QCOMPARE(before.top, 120);
+    QVERIFY(before.undo);
     const QString path = f.tempPath(QStringLiteral("Iso.htm"));
     writeFile(path, bigPage(FileLoading::BigFileSize + 1'000'000));
 
     bool pressed = false;
-    if (whileReading) {
-        FileLoading::testHooks().afterPiece = [&](DocumentLoader &loader, qint64) {
-            if (pressed)
-                return;
-            pressed = true;
-            pressEsc(w);
-            QElapsedTimer waited;
-            waited.start();
-            while (!loader.cancelRequested() && waited.elapsed() < 10'000)
-                QThread::msleep(1);
-        };
-    } else {
-        FileLoading::testHooks().afterFill = [&](qsizetype) {
-            if (!pressed)
-                pressEsc(w);
-            pressed = true;
-        };
-    }
+    auto press = [&](DocumentLoader &loader) {
+        if (pressed)
+            return;
+        pressed = true;
+        pressEsc(w);
+        QElapsedTimer waited;
+        waited.start();
+        while (!loader.cancelRequested() && waited.elapsed() < 10'000)
+            QThread::msleep(1);
+    };
+    if (whileReading)
+        FileLoading::testHooks().afterPiece = [&](DocumentLoader &loader, qint64) { press(loader); };
+    else
+        FileLoading::testHooks().afterFill = [&](DocumentLoader &loader, qsizetype) { press(loader); };
     QVERIFY(!w->LoadDocument(path));
     QVERIFY(pressed);
     QVERIFY(f.prompts.messages().isEmpty());
@@ -169,6 +263,8 @@ void TestFileLoading::fileLosingItsEndGivesReadError()
     AppFixture f;
     TMainForm *w = mainForm(f);
     const TabState before = prepareTab(f, w);
+    QCOMPARE(before.top, 120);
+    QVERIFY(before.undo);
     const QString path = f.tempPath(QStringLiteral("Katoava.htm"));
     writeFile(path, bigPage(FileLoading::BigFileSize + 1'000'000));
     FileLoading::testHooks().afterPiece = [&](DocumentLoader &, qint64 read) {
@@ -197,15 +293,31 @@ void TestFileLoading::inputWaitsWhileLoading()
     const QByteArray bytes = bigPage(FileLoading::BigFileSize + 1'000'000);
     writeFile(path, bytes);
     int fills = 0;
-    FileLoading::testHooks().afterFill = [&](qsizetype) {
+    FileLoading::testHooks().afterFill = [&](DocumentLoader &, qsizetype) {
         if (fills++ == 0) {
             QCoreApplication::postEvent(w->ColorMemo1, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
             QCoreApplication::postEvent(w, new QCloseEvent);
+            waitForWindow(w);
         }
     };
     QVERIFY(w->LoadDocument(path));
     QVERIFY(w->editor().Text() == QString::fromUtf8(bytes));
     QVERIFY(w->isVisible());
+}
+
+void TestFileLoading::closedTabFreesBigDocument()
+{
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    const QString path = f.tempPath(QStringLiteral("Iso.htm"));
+    writeFile(path, bigPage(FileLoading::BigFileSize + 1'000'000));
+    QVERIFY(w->OpenSelectedFileInNewTab(path));
+    QCOMPARE(w->tabCount(), 2);
+    QPointer<QTextDocument> big = w->ColorMemo1->document();
+    w->Suljedokumentti1Click();
+    QCOMPARE(w->tabCount(), 1);
+    QVERIFY(w->ColorMemo1->document() != big);
+    QTRY_VERIFY(big.isNull());
 }
 
 QTEST_MAIN(TestFileLoading)

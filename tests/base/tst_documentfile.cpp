@@ -67,6 +67,17 @@ QByteArray allWindows1252High()
     return b;
 }
 
+// A text over several pieces of the saving work: a CR LF pair across the first border
+// (one long line up to it), then the unit over and over, and a last line without a break.
+QString severalPieces(const QString &unit)
+{
+    QString text(1'048'575, QLatin1Char('x'));
+    text += QLatin1String("\r\n");
+    while (text.size() < 4'500'000)
+        text += unit;
+    return text + QStringLiteral("loppu");
+}
+
 } // namespace
 
 class TestDocumentFile : public QObject
@@ -81,8 +92,11 @@ private slots:
     void strayBytesSurviveEditing();
     void strayByteInAnotherEncoding();
     void unencodableCharacterIsRefused();
+    void progressSavesTheSameBytes_data();
+    void progressSavesTheSameBytes();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void fileSizeLimitKeepsOldFile_data();
     void fileSizeLimitKeepsOldFile();
     void symlinkKeepsPointingAtTarget();
     void ownerAndGroupKept_data();
@@ -281,21 +295,36 @@ void TestDocumentFile::failedSaveKeepsOldFile()
              kind == QLatin1String("folder") ? 0 : 1);
 }
 
+void TestDocumentFile::fileSizeLimitKeepsOldFile_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("one write") << 1024 << 100000 << false;
+    // With the progress followed, the write goes in pieces; a later one fails.
+    QTest::newRow("in pieces") << (5 << 20) << (9 << 20) << true;
+}
+
 void TestDocumentFile::fileSizeLimitKeepsOldFile()
 {
     // A child process with a small file size limit: the write fails half way, and the
     // program lives on to say why.
+    QFETCH(int, limit);
+    QFETCH(int, size);
+    QFETCH(bool, progress);
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("big.htm"));
     QByteArray old("original contents\r\n");
     writeAll(path, old);
     int code = inChild([&] {
         DocumentFile::ignoreFileSizeSignal();
-        struct rlimit limit{1024, 1024};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        QString big(100000, QLatin1Char('x'));
+        struct rlimit fileLimit{rlim_t(limit), rlim_t(limit)};
+        setrlimit(RLIMIT_FSIZE, &fileLimit);
+        QString big(size, QLatin1Char('x'));
         QString error;
-        auto result = DocumentFile::save(path, big, DocumentFile::Encoding::Utf8, &error);
+        std::atomic<int> percent{0};
+        auto result = DocumentFile::save(path, big, DocumentFile::Encoding::Utf8, &error,
+                                         progress ? &percent : nullptr);
         if (result == DocumentFile::SaveResult::Ok)
             return 0;
         return error == QStringLiteral("Tiedosto on suurempi kuin sallittu enimmäiskoko.") ? 3 : 4;
@@ -443,6 +472,50 @@ void TestDocumentFile::onlyRegularFilesAreRead()
 void TestDocumentFile::missingFileFailsToLoad()
 {
     QVERIFY(!DocumentFile::load(QStringLiteral("/nonexistent/x.htm")).ok);
+}
+
+void TestDocumentFile::progressSavesTheSameBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<DocumentFile::Encoding>("encoding");
+    QTest::addColumn<DocumentFile::SaveResult>("result");
+    // Lines ended by CR LF, U+2029 (a document's raw text), LF and a lone CR; stray bytes
+    // and a four-byte character.
+    const QString mixed = QStringLiteral("<P>ä\r\n😀") + QChar(0xDCE4) + QChar(QChar::ParagraphSeparator)
+        + QStringLiteral("b\rc\n");
+    QTest::newRow("utf-8") << severalPieces(mixed) << DocumentFile::Encoding::Utf8
+                           << DocumentFile::SaveResult::Ok;
+    QTest::newRow("utf-8 with bom") << severalPieces(mixed) << DocumentFile::Encoding::Utf8Bom
+                                    << DocumentFile::SaveResult::Ok;
+    QTest::newRow("windows-1252") << severalPieces(QStringLiteral("<P>ä€\r\n") + QChar(0xDC81))
+                                  << DocumentFile::Encoding::Windows1252 << DocumentFile::SaveResult::Ok;
+    QTest::newRow("windows-1252 without the character")
+        << severalPieces(QStringLiteral("<P>ä\r\n")) + QStringLiteral("日")
+        << DocumentFile::Encoding::Windows1252 << DocumentFile::SaveResult::CannotEncode;
+    QTest::newRow("one line") << QString(4'500'000, QLatin1Char('y')) << DocumentFile::Encoding::Utf8
+                              << DocumentFile::SaveResult::Ok;
+}
+
+void TestDocumentFile::progressSavesTheSameBytes()
+{
+    // Followed by another thread, the save goes in pieces; the file is the same.
+    QFETCH(QString, text);
+    QFETCH(DocumentFile::Encoding, encoding);
+    QFETCH(DocumentFile::SaveResult, result);
+    QTemporaryDir dir;
+    const QString whole = dir.filePath(QStringLiteral("kerralla.htm"));
+    const QString pieces = dir.filePath(QStringLiteral("paloina.htm"));
+    std::atomic<int> percent{0};
+    QCOMPARE(DocumentFile::save(whole, text, encoding), result);
+    QCOMPARE(DocumentFile::save(pieces, text, encoding, nullptr, &percent), result);
+    if (result != DocumentFile::SaveResult::Ok) {
+        QVERIFY(!QFile::exists(pieces));
+        return;
+    }
+    QCOMPARE(percent.load(), 100);
+    const QByteArray expected = readAll(whole);
+    QVERIFY(expected.size() > 4 << 20);
+    QVERIFY(readAll(pieces) == expected);
 }
 
 QTEST_GUILESS_MAIN(TestDocumentFile)

@@ -1,12 +1,15 @@
-// Reading a document file in pieces: the same text and encoding as a direct load, a file
-// that loses its end while it is read, and stopping half way.
+// Reading a document file in pieces: the same text and encoding as a direct load, into a
+// document too without its layout ever laying out a line, a file that loses its end while
+// it is read, and stopping half way.
 #include "base/documentfile.h"
 #include "base/documentloader.h"
 #include "base/textpositions.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <unistd.h>
 
@@ -28,6 +31,31 @@ void writeAll(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
+// Notes every change the document reports to its layout. A plain-text layout lays out
+// the line of a change that neither adds nor removes lines; one that does just counts them.
+class ChangeLayout : public QAbstractTextDocumentLayout
+{
+public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+    int changes = 0;
+    int changesInsideOneLine = 0;
+    int lines = 1;
+
+    void documentChanged(int, int, int) override
+    {
+        ++changes;
+        if (document()->blockCount() == lines)
+            ++changesInsideOneLine;
+        lines = document()->blockCount();
+    }
+    void draw(QPainter *, const PaintContext &) override {}
+    int hitTest(const QPointF &, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame *) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock &) const override { return {}; }
+};
+
 } // namespace
 
 class TestDocumentLoader : public QObject
@@ -36,6 +64,9 @@ class TestDocumentLoader : public QObject
 private slots:
     void readsLikeDirectLoad_data();
     void readsLikeDirectLoad();
+    void fillsDocumentLikeDirectLoad_data() { readsLikeDirectLoad_data(); }
+    void fillsDocumentLikeDirectLoad();
+    void cancelStopsFilling();
     void fileLosesItsEndHalfWay_data();
     void fileLosesItsEndHalfWay();
     void cancelStopsReading();
@@ -59,6 +90,10 @@ void TestDocumentLoader::readsLikeDirectLoad_data()
     // A character of four bytes across every piece border.
     QTest::newRow("one line, four-byte characters") << manyLines("\xF0\x9F\x98\x80" "a", size)
                                                     << DocumentFile::Encoding::Utf8;
+    // Lines longer than a piece of the document, and a last line without a break.
+    QTest::newRow("long lines, crlf") << manyLines(QByteArray(DocumentLoader::FillSize + 7, 'x') + "\r\n", size)
+                                             + "<P>loppu</P>"
+                                      << DocumentFile::Encoding::Utf8;
     QTest::newRow("empty") << QByteArray() << DocumentFile::Encoding::Utf8;
 }
 
@@ -86,6 +121,55 @@ void TestDocumentLoader::readsLikeDirectLoad()
         QCOMPARE(reported.last(), qint64(bytes.size()));
         QCOMPARE(loader.percent(), 100);
     }
+}
+
+void TestDocumentLoader::fillsDocumentLikeDirectLoad()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(DocumentFile::Encoding, encoding);
+    const QString path = m_dir.filePath(QStringLiteral("sivu.htm"));
+    writeAll(path, bytes);
+
+    QTextDocument doc;
+    auto *layout = new ChangeLayout(&doc);
+    doc.setDocumentLayout(layout);
+    layout->changes = layout->changesInsideOneLine = 0;
+    DocumentLoader loader(path);
+    QList<qsizetype> filled;
+    loader.afterFill = [&](qsizetype in) { filled << in; };
+    DocumentLoader::Result result = loader.run(&doc);
+
+    QVERIFY(result.loaded.ok);
+    QCOMPARE(result.loaded.encoding, encoding);
+    QVERIFY(result.loaded.text.isEmpty());
+    const QString direct = TextPositions::toEditorText(DocumentFile::load(path).text);
+    QVERIFY(doc.toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')) == direct);
+    QVERIFY(!doc.isUndoAvailable());
+    QVERIFY(!doc.isModified());
+    QCOMPARE(loader.percent(), bytes.isEmpty() ? 0 : 100);
+    QCOMPARE(layout->changesInsideOneLine, 0);
+    if (direct.count(QLatin1Char('\n')) > 1) {
+        // In several pieces, each reported.
+        QVERIFY(filled.size() > 1);
+        QVERIFY(layout->changes >= filled.size());
+    }
+}
+
+void TestDocumentLoader::cancelStopsFilling()
+{
+    const QString path = m_dir.filePath(QStringLiteral("pitka.htm"));
+    writeAll(path, manyLines("<P>rivi</P>\r\n", 4 * DocumentLoader::PieceSize));
+
+    QTextDocument doc;
+    DocumentLoader loader(path);
+    loader.afterFill = [&](qsizetype) { loader.cancel(); };
+    DocumentLoader::Result result = loader.run(&doc);
+    QVERIFY(result.cancelled);
+    QVERIFY(!result.loaded.ok);
+    QVERIFY(loader.percent() < 100);
+    // One piece in, and no more.
+    QVERIFY(doc.characterCount() > DocumentLoader::FillSize / 2);
+    QVERIFY(doc.characterCount() < 2 * DocumentLoader::FillSize);
 }
 
 void TestDocumentLoader::fileLosesItsEndHalfWay_data()
