@@ -100,7 +100,31 @@ void GlyphKeepingLayout::keep(const QTextBlock &block)
         kept->m_layout->setCacheEnabled(true);
         linkNewest(kept);
     }
-    while (m_count > 1 && (m_count > m_limit || m_characters > KeptCharacters))
+    // Giving glyphs back costs about as much as freeing them: a jump to lines never shown
+    // would pay for it before its first paint. It waits for the event loop instead, unless
+    // far more lines than allowed are being laid out at once.
+    if (overLimits(2)) {
+        trim();
+    } else if (overLimits(1) && !m_trimQueued) {
+        m_trimQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_trimQueued = false;
+                trim();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+bool GlyphKeepingLayout::overLimits(int times) const
+{
+    return m_count > 1 && (m_count > times * m_limit || m_characters > times * KeptCharacters);
+}
+
+void GlyphKeepingLayout::trim()
+{
+    while (overLimits(1))
         release(m_oldest);
 }
 

@@ -3,8 +3,9 @@
 // out, so that drawing a line (in rule colours or plainly) needs no second shaping.
 //
 // Only the most recently used lines keep their glyphs, and no line longer than
-// LongestKept characters: past the limits, the line used longest ago gives its glyphs and
-// its line breaking back and is laid out again when it is next needed, as a line never
+// LongestKept characters: past the limits (once the event loop runs, or at once when
+// twice the limits are reached), the line used longest ago gives its glyphs and its line
+// breaking back and is laid out again when it is next needed, as a line never
 // laid out would be. A very long line is thus laid out afresh when needed, as the base
 // control does, rather than held with glyphs that take many times its text's memory.
 #include <QPlainTextDocumentLayout>
@@ -41,10 +42,13 @@ private:
     void unlink(EditorLineData *line);
     void linkNewest(EditorLineData *line);
     void release(EditorLineData *line);
+    bool overLimits(int times) const;
+    void trim();
 
     EditorLineData *m_newest = nullptr;
     EditorLineData *m_oldest = nullptr;
     int m_count = 0;
     int m_limit;
     qint64 m_characters = 0;
+    bool m_trimQueued = false;
 };

@@ -491,6 +491,8 @@ void TestTColorMemo::keptGlyphsStayBoundedAndDrawAlike()
     }
     e.memo->setTopLine(0);
     e.paint();
+    // Lines past the limits give their glyphs back once the event loop runs.
+    QCoreApplication::processEvents();
     int kept = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         kept += b.layout()->cacheEnabled();
@@ -524,6 +526,7 @@ void TestTColorMemo::longLinesKeepNoGlyphs()
         e.memo->setTopLine(top);
         e.paint();
     }
+    QCoreApplication::processEvents();
     qint64 kept = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         if (b.layout()->cacheEnabled())
