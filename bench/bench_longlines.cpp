@@ -63,19 +63,6 @@ double ms(const QElapsedTimer &t)
     return t.nsecsElapsed() / 1e6;
 }
 
-// Repeats a timed step until a second is spent (at least 3, at most 15 times).
-template<typename F>
-std::vector<double> repeated(F step)
-{
-    std::vector<double> times;
-    double total = 0;
-    while (times.size() < 3 || (times.size() < 15 && total < 1000)) {
-        times.push_back(step());
-        total += times.back();
-    }
-    return times;
-}
-
 struct Subjects {
     std::vector<EditorSubject::Kind> kinds;
     std::vector<std::unique_ptr<EditorSubject>> editors;
@@ -143,18 +130,26 @@ ZENTREL_BENCH(benchOneLinePages, "editor one-line pages")
 
         // A key press at the start, in the middle and at the end of the line.
         const std::pair<const char *, double> places[] = {{"start", 0}, {"middle", 0.5}, {"end", 1}};
+        // The editors take turns, so that a slower stretch of the machine falls on all.
         for (const auto &[place, fraction] : places) {
-            values.clear();
             for (auto &e : s.editors) {
                 e->setCaret(int(e->textLength() * fraction));
                 e->paint();
-                values.push_back(medianOf(repeated([&] {
+            }
+            std::vector<std::vector<double>> presses(n);
+            double spent = 0;
+            for (size_t round = 0; round < 5 || (round < 15 && spent < 1000 * double(n)); ++round)
+                for (size_t k = 0; k < n; ++k) {
+                    const size_t which = (k + round) % n;
                     QApplication::processEvents();
                     t.start();
-                    e->typeKey();
-                    return ms(t);
-                })));
-            }
+                    s.editors[which]->typeKey();
+                    presses[which].push_back(ms(t));
+                    spent += presses[which].back();
+                }
+            values.clear();
+            for (const auto &v : presses)
+                values.push_back(medianOf(v));
             report(ctx, QStringLiteral("key press at the %1, %2").arg(QLatin1String(place), label),
                    s, values, 1.10);
         }
