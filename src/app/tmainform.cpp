@@ -533,9 +533,10 @@ void TMainForm::buildStatusBar()
     StatusPanel0 = named(new QLabel(StatusBar1), "StatusPanel0");
     StatusPanel0->setFixedWidth(400);
     StatusPanel1 = named(new QLabel(StatusBar1), "StatusPanel1");
-    StatusPanel1->setFixedWidth(150);
+    // The last panel reaches the right edge, so that long documents' positions show whole.
+    StatusPanel1->setMinimumWidth(150);
     StatusBar1->addWidget(StatusPanel0);
-    StatusBar1->addWidget(StatusPanel1);
+    StatusBar1->addWidget(StatusPanel1, 1);
     setStatusBar(StatusBar1);
 }
 

@@ -53,6 +53,11 @@ void TestMainWindow::startsWithTheWindowsInOrder()
     QCOMPARE(w->Pagecontrol2->count(), 3);
     QCOMPARE(w->PageControl1->count(), 5);
     QCOMPARE(w->StatusPanel1->text(), QStringLiteral("Kursorin sijainti: 1/1"));
+    // A position in a long document shows whole.
+    w->resize(1000, 700);
+    w->show();
+    w->StatusPanel1->setText(QStringLiteral("Kursorin sijainti: 1945496/12345"));
+    QTRY_VERIFY(w->StatusPanel1->width() >= w->StatusPanel1->sizeHint().width());
     // A second program in the same process is independent of the first.
     AppFixture second;
     QVERIFY(second.windows->MainForm != w);
