@@ -492,11 +492,13 @@ void TestTColorMemo::keptGlyphsStayBoundedAndDrawAlike()
     e.memo->setTopLine(0);
     e.paint();
     // Lines past the limits give their glyphs back once the event loop runs.
-    QCoreApplication::processEvents();
-    int kept = 0;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        kept += b.layout()->cacheEnabled();
-    QVERIFY2(kept > 0 && kept <= 1000, qPrintable(QString::number(kept)));
+    const auto keptLines = [doc] {
+        int kept = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            kept += b.layout()->cacheEnabled();
+        return kept;
+    };
+    QTRY_VERIFY2(keptLines() > 0 && keptLines() <= 1000, qPrintable(QString::number(keptLines())));
     for (int i = 0; i < page - 1; ++i)
         QVERIFY(doc->findBlockByNumber(i).layout()->cacheEnabled());
     // Lines that gave their glyphs back and were laid out again look as on a fresh editor.
@@ -526,13 +528,15 @@ void TestTColorMemo::longLinesKeepNoGlyphs()
         e.memo->setTopLine(top);
         e.paint();
     }
-    QCoreApplication::processEvents();
-    qint64 kept = 0;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        if (b.layout()->cacheEnabled())
-            kept += b.length() - 1;
-    QVERIFY2(kept > 0 && kept <= GlyphKeepingLayout::KeptCharacters,
-             qPrintable(QString::number(kept)));
+    const auto keptCharacters = [doc] {
+        qint64 kept = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            if (b.layout()->cacheEnabled())
+                kept += b.length() - 1;
+        return kept;
+    };
+    QTRY_VERIFY2(keptCharacters() > 0 && keptCharacters() <= GlyphKeepingLayout::KeptCharacters,
+                 qPrintable(QString::number(keptCharacters())));
     QVERIFY(!doc->lastBlock().layout()->cacheEnabled());
     // A kept line that grows too long gives its glyphs up; it still draws in colour.
     e.memo->setTopLine(0);
