@@ -58,14 +58,6 @@ QList<DriveList::Drive> DriveList::mounts()
     return list;
 }
 
-QStringList DriveList::mountPoints()
-{
-    QStringList roots;
-    for (const Drive &d : mounts())
-        roots.append(d.path);
-    return roots;
-}
-
 QString DriveList::rootOf(const QString &folder, const QStringList &roots)
 {
     const QString f = FolderPath::withSlash(folder);

@@ -19,12 +19,10 @@ public:
 
     // The home folder first, then the mount points.
     static QList<Drive> drives();
-    // The mounted file systems, the root first, each named by its volume name or else its
-    // mount point.
+    // The mounted file systems, the root first, without the system's own pseudo file
+    // systems (proc, sysfs, tmpfs and the like), each named by its volume name or else
+    // its mount point.
     static QList<Drive> mounts();
-    // Mount points with a final "/", the root first, without the system's own pseudo
-    // file systems (proc, sysfs, tmpfs and the like).
-    static QStringList mountPoints();
     // The longest of roots that holds folder (all with a final "/"); empty when none does.
     static QString rootOf(const QString &folder, const QStringList &roots);
 };

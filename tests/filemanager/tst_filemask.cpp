@@ -132,7 +132,7 @@ void TestFileMask::rootOf()
     QCOMPARE(DriveList::rootOf(QStringLiteral("/mnt/usb/kuvat"), roots), QStringLiteral("/mnt/usb/"));
     QCOMPARE(DriveList::rootOf(QStringLiteral("/mnt/usbx"), roots), QStringLiteral("/"));
     QCOMPARE(DriveList::rootOf(QStringLiteral("/mnt/u"), roots), QStringLiteral("/mnt/u/"));
-    QCOMPARE(DriveList::mountPoints().first(), QStringLiteral("/"));
+    QCOMPARE(DriveList::mounts().first().path, QStringLiteral("/"));
 }
 
 QTEST_GUILESS_MAIN(TestFileMask)
