@@ -75,13 +75,13 @@ double ms(QElapsedTimer &t)
 }
 
 // The longest stretch in which the window's thread answered no timer: a tick is due every
-// 5 ms, so any longer gap is time the window could not repaint or take a key.
+// millisecond, so any longer gap is time the window could not repaint or take a key.
 class FreezeWatch
 {
 public:
     FreezeWatch()
     {
-        m_timer.setInterval(5);
+        m_timer.setInterval(1);
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
         m_clock.start();

@@ -1,6 +1,7 @@
 #include "app/fileloading.h"
 
 #include "base/documentloader.h"
+#include "base/textpieces.h"
 #include "base/textpositions.h"
 
 #include <QApplication>
@@ -18,6 +19,10 @@
 
 namespace {
 constexpr int StatusIntervalMs = 100;
+// A piece of text copied for saving at a time: at most a megabyte of characters or a few
+// milliseconds, well below a frame.
+constexpr qsizetype CopyPieceCharacters = 1 << 20;
+constexpr qint64 CopyPieceNanoseconds = 2'000'000;
 
 // The threads deleting documents, on the window's thread's side.
 std::vector<QThread *> &deletions()
@@ -89,6 +94,9 @@ bool FileLoading::eventFilter(QObject *watched, QEvent *event)
         return true;
     case QEvent::Close:
         // The window closes once the file is in; the half-read one has nothing to save.
+        // Other windows close as they would (the start screen when its time is up).
+        if (watched != m_window)
+            return QObject::eventFilter(watched, event);
         event->ignore();
         return true;
     default:
@@ -96,7 +104,8 @@ bool FileLoading::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void FileLoading::waitFor(QThread *thread, const std::function<QString()> &statusText)
+void FileLoading::waitFor(QThread *thread, const std::function<QString()> &statusText,
+                          const std::function<bool()> &step)
 {
     beginWaiting();
     QEventLoop loop;
@@ -109,6 +118,15 @@ void FileLoading::waitFor(QThread *thread, const std::function<QString()> &statu
     connect(&status, &QTimer::timeout, &loop, show);
     show();
     status.start(StatusIntervalMs);
+    // A zero timer runs the step each time the window has handled what was waiting.
+    QTimer stepper;
+    if (step) {
+        connect(&stepper, &QTimer::timeout, &loop, [&] {
+            if (!step())
+                stepper.stop();
+        });
+        stepper.start(0);
+    }
     thread->start();
     loop.exec(QEventLoop::ExcludeSocketNotifiers);
     thread->wait();
@@ -190,14 +208,40 @@ void FileLoading::finishDeletions()
     }
 }
 
-DocumentFile::SaveResult FileLoading::save(const QString &path, const QString &text,
+DocumentFile::SaveResult FileLoading::save(const QString &path, const QTextDocument *document,
                                            DocumentFile::Encoding encoding, QString *error)
 {
-    if (text.size() < BigFileSize)
-        return DocumentFile::save(path, text, encoding, error);
-    DocumentFile::SaveResult result = DocumentFile::SaveResult::Ok;
-    std::atomic<int> percent{0};
-    waitFor(QThread::create([&] { result = DocumentFile::save(path, text, encoding, error, &percent); }),
-            [&] { return QStringLiteral("Tallennetaan tiedostoa: %1 %").arg(percent.load()); });
-    return result;
+    if (document->characterCount() < BigFileSize)
+        return DocumentFile::save(path, document->toRawText(), encoding, error);
+    for (;;) {
+        // A second try goes on with the pieces of the first, and copies only what the first
+        // one left (a save that stopped at a character it could not encode).
+        if (!m_pieces || m_piecesOf != document || m_pieces->withdrawn()) {
+            disconnect(m_piecesWatch);
+            m_pieces = std::make_shared<TextPieces>(document->characterCount());
+            m_copier = std::make_unique<DocumentCopier>(document, m_pieces.get());
+            m_piecesOf = document;
+            // Input waits while saving, so nothing should change the text; should anything
+            // do so all the same, the pieces are withdrawn and the save starts again.
+            m_piecesWatch = connect(document, &QTextDocument::contentsChange, this,
+                                    [pieces = m_pieces] { pieces->withdraw(); });
+        }
+        const std::shared_ptr<TextPieces> pieces = m_pieces;
+        int copied = 0;
+        auto step = [&] {
+            if (pieces->withdrawn())
+                return false;
+            const bool more = m_copier->copyPiece(CopyPieceCharacters, CopyPieceNanoseconds);
+            if (testHooks().afterCopy)
+                testHooks().afterCopy(++copied);
+            return more;
+        };
+        DocumentFile::SaveResult result = DocumentFile::SaveResult::Ok;
+        std::atomic<int> percent{0};
+        waitFor(QThread::create([&] { result = DocumentFile::save(path, *pieces, encoding, error, &percent); }),
+                [&] { return QStringLiteral("Tallennetaan tiedostoa: %1 %").arg(percent.load()); },
+                step);
+        if (result != DocumentFile::SaveResult::Withdrawn)
+            return result;
+    }
 }

@@ -10,11 +10,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class DocumentLoader;
 class QLabel;
 class QTextDocument;
 class QThread;
+class TextPieces;
+class DocumentCopier;
 
 class FileLoading : public QObject
 {
@@ -34,7 +37,10 @@ public:
     // document is gone then.
     QTextDocument *readInto(const QString &path, QTextDocument *document,
                             DocumentFile::Loaded *loaded);
-    DocumentFile::SaveResult save(const QString &path, const QString &text,
+    // Saves the document's text; a big one is copied a piece at a time between the window's
+    // events while another thread encodes the pieces already copied and writes the file.
+    // A second save of the same unchanged document (in another encoding) copies nothing anew.
+    DocumentFile::SaveResult save(const QString &path, const QTextDocument *document,
                                   DocumentFile::Encoding encoding, QString *error = nullptr);
     bool cancelled() const { return m_cancelled; }
     // Deletes a document that nothing shows or follows any more; a big one on a thread of
@@ -44,10 +50,12 @@ public:
     static void finishDeletions();
 
     // For tests: called on the loading thread after each piece of a big file read, and
-    // after each piece put into its document.
+    // after each piece put into its document; on the window's thread after each piece of a
+    // big document copied for saving.
     struct Hooks {
         std::function<void(DocumentLoader &, qint64 bytesRead)> afterPiece;
         std::function<void(DocumentLoader &, qsizetype charactersIn)> afterFill;
+        std::function<void(int piecesCopied)> afterCopy;
     };
     static Hooks &testHooks();
 
@@ -56,7 +64,9 @@ protected:
 
 private:
     // Runs the thread to its end; the window lives on meanwhile.
-    void waitFor(QThread *thread, const std::function<QString()> &statusText);
+    // step, when given, runs between the window's events until it returns false.
+    void waitFor(QThread *thread, const std::function<QString()> &statusText,
+                 const std::function<bool()> &step = {});
     void beginWaiting();
     void endWaiting();
 
@@ -66,4 +76,9 @@ private:
     bool m_waiting = false;
     bool m_cancelled = false;
     std::function<void()> m_onEsc;
+    // The text of the last document saved, kept for another try.
+    std::shared_ptr<TextPieces> m_pieces;
+    std::unique_ptr<DocumentCopier> m_copier;
+    const QTextDocument *m_piecesOf = nullptr;
+    QMetaObject::Connection m_piecesWatch;
 };

@@ -348,12 +348,11 @@ bool TMainForm::WriteDocument(int slot)
     QString path = SaveDialog.fileName;
     if (path.toLower() != Documents[slot].FileName)
         path = openFilesRow(slot);
-    // Taken raw (line breaks as U+2029): the save writes every line with CR LF itself, and
-    // the window waits no longer than for one copy of the text.
-    const QString text = Documents[slot].Lines->toRawText();
+    const QTextDocument *text = Documents[slot].Lines;
     DocumentFile::Encoding encoding = Documents[slot].encoding;
     QString error;
-    DocumentFile::SaveResult saved = FileLoading(this, StatusPanel0).save(path, text, encoding, &error);
+    FileLoading saving(this, StatusPanel0);
+    DocumentFile::SaveResult saved = saving.save(path, text, encoding, &error);
     if (saved == DocumentFile::SaveResult::CannotEncode) {
         // Nothing was written yet.
         Prompts::Button answer = prompts().message(
@@ -364,7 +363,7 @@ bool TMainForm::WriteDocument(int slot)
         if (answer != Prompts::Ok)
             return false;
         encoding = DocumentFile::Encoding::Utf8;
-        saved = FileLoading(this, StatusPanel0).save(path, text, encoding, &error);
+        saved = saving.save(path, text, encoding, &error);
     }
     if (saved != DocumentFile::SaveResult::Ok) {
         prompts().message(this, FileErrorText::writeMessage(error), QStringLiteral("Zentrel light"),

@@ -2,6 +2,7 @@
 
 #include "base/fileerrortext.h"
 #include "base/lenientutf8.h"
+#include "base/textpieces.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <functional>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -82,8 +84,30 @@ QByteArray encodeLines(QStringView text, DocumentFile::Encoding encoding, bool *
     return LenientUtf8::encode(lines);
 }
 
-// As DocumentFile::encode, a piece of lines at a time (each piece ends after a line break,
-// so no pair of characters is cut), moving percent from 0 up to share as it goes.
+// As DocumentFile::encode, a piece of lines at a time: next gives the pieces in order, each
+// ending after a line break (so no pair of characters is cut) but the last, and says how far
+// through the text it is, from 0 to 1; percent moves from 0 up to share as it goes. False
+// from next ends the text.
+QByteArray encodeInPieces(const std::function<bool(QStringView *, double *)> &next,
+                          qsizetype sizeHint, DocumentFile::Encoding encoding, bool *ok,
+                          std::atomic<int> *percent, int share)
+{
+    QByteArray bytes;
+    bytes.reserve(sizeHint + sizeHint / 8 + 3);
+    if (encoding == DocumentFile::Encoding::Utf8Bom)
+        bytes.append("\xEF\xBB\xBF");
+    *ok = true;
+    QStringView piece;
+    double through = 0;
+    while (*ok && next(&piece, &through)) {
+        bytes += encodeLines(piece, encoding, ok);
+        if (percent)
+            *percent = int(share * through);
+    }
+    return bytes;
+}
+
+// A text cut into pieces of about a megabyte that end after a line break.
 QByteArray encodeInPieces(const QString &text, DocumentFile::Encoding encoding, bool *ok,
                           std::atomic<int> *percent, int share)
 {
@@ -93,21 +117,19 @@ QByteArray encodeInPieces(const QString &text, DocumentFile::Encoding encoding, 
         return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator
             || (c == QLatin1Char('\r') && (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n')));
     };
-    QByteArray bytes;
-    bytes.reserve(text.size() + text.size() / 8 + 3);
-    if (encoding == DocumentFile::Encoding::Utf8Bom)
-        bytes.append("\xEF\xBB\xBF");
-    *ok = true;
-    for (qsizetype at = 0; at < text.size() && *ok;) {
+    qsizetype at = 0;
+    auto next = [&](QStringView *piece, double *through) {
+        if (at >= text.size())
+            return false;
         qsizetype end = qMin(text.size(), at + Piece);
         while (end < text.size() && !endsLine(end - 1))
             ++end;
-        bytes += encodeLines(QStringView(text).sliced(at, end - at), encoding, ok);
+        *piece = QStringView(text).sliced(at, end - at);
         at = end;
-        if (percent)
-            *percent = int(qint64(share) * at / text.size());
-    }
-    return bytes;
+        *through = double(at) / double(text.size());
+        return true;
+    };
+    return encodeInPieces(next, text.size(), encoding, ok, percent, share);
 }
 
 void setError(QString *error, const QString &text)
@@ -292,18 +314,51 @@ void DocumentFile::ignoreFileSizeSignal()
     ::signal(SIGXFSZ, SIG_IGN);
 }
 
+namespace {
+// Encoding takes about as long as writing.
+constexpr int EncodedShare = 50;
+} // namespace
+
 DocumentFile::SaveResult DocumentFile::save(const QString &path, const QString &text,
                                             Encoding encoding, QString *error,
                                             std::atomic<int> *percent)
 {
-    // Encoding takes about as long as writing.
-    constexpr int EncodedShare = 50;
     bool ok = false;
     QByteArray bytes = percent ? encodeInPieces(text, encoding, &ok, percent, EncodedShare)
                                : encode(text, encoding, &ok);
     if (!ok)
         return SaveResult::CannotEncode;
+    return write(path, bytes, error, percent);
+}
 
+DocumentFile::SaveResult DocumentFile::save(const QString &path, const TextPieces &text,
+                                            Encoding encoding, QString *error,
+                                            std::atomic<int> *percent)
+{
+    qsizetype index = 0;
+    qsizetype through = 0;
+    QString piece;
+    auto next = [&](QStringView *view, double *share) {
+        if (!text.piece(index++, &piece))
+            return false;
+        *view = piece;
+        through += piece.size();
+        *share = text.expectedSize() > 0 ? qMin(1.0, double(through) / double(text.expectedSize())) : 0;
+        return true;
+    };
+    bool ok = false;
+    QByteArray bytes = encodeInPieces(next, text.expectedSize(), encoding, &ok, percent, EncodedShare);
+    // Nothing is written of a text withdrawn half way.
+    if (text.withdrawn())
+        return SaveResult::Withdrawn;
+    if (!ok)
+        return SaveResult::CannotEncode;
+    return write(path, bytes, error, percent);
+}
+
+DocumentFile::SaveResult DocumentFile::write(const QString &path, const QByteArray &bytes,
+                                             QString *error, std::atomic<int> *percent)
+{
     // Keep a symbolic link pointing at its target: write the target.
     QString target = path;
     QFileInfo fi(path);

@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+class TextPieces;
+
 class DocumentFile
 {
 public:
@@ -22,7 +24,8 @@ public:
         Ok,
         CannotEncode,   // a character the encoding cannot hold; nothing was written
         CannotCreate,   // the file (or its temporary) could not be created
-        WriteFailed     // writing or committing failed; the old file is untouched
+        WriteFailed,    // writing or committing failed; the old file is untouched
+        Withdrawn       // the pieces were withdrawn before the end; nothing was written
     };
 
     static Loaded load(const QString &path);
@@ -42,10 +45,18 @@ public:
     // from 0 to 100 for another thread to show.
     static SaveResult save(const QString &path, const QString &text, Encoding encoding,
                            QString *error = nullptr, std::atomic<int> *percent = nullptr);
+    // The same for a text still coming in pieces (see TextPieces), encoded as they come.
+    static SaveResult save(const QString &path, const TextPieces &text, Encoding encoding,
+                           QString *error = nullptr, std::atomic<int> *percent = nullptr);
     // Whether every character of text can be written in encoding.
     static bool canEncode(const QString &text, Encoding encoding);
 
     // A file size limit must fail the write with EFBIG instead of ending the program with
     // SIGXFSZ and every unsaved document; called once at start-up.
     static void ignoreFileSizeSignal();
+
+private:
+    // Writes encoded bytes safely; percent goes on from the encoded share to 100.
+    static SaveResult write(const QString &path, const QByteArray &bytes, QString *error,
+                            std::atomic<int> *percent);
 };

@@ -2,6 +2,7 @@
 target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/textpositions.h ${CMAKE_CURRENT_LIST_DIR}/textpositions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/documentfile.h ${CMAKE_CURRENT_LIST_DIR}/documentfile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/textpieces.h ${CMAKE_CURRENT_LIST_DIR}/textpieces.cpp
   ${CMAKE_CURRENT_LIST_DIR}/documentloader.h ${CMAKE_CURRENT_LIST_DIR}/documentloader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/documenttable.h ${CMAKE_CURRENT_LIST_DIR}/documenttable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/integertext.h ${CMAKE_CURRENT_LIST_DIR}/integertext.cpp

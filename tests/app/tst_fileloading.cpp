@@ -102,6 +102,7 @@ private slots:
     void fileLosingItsEndGivesReadError();
     void inputWaitsWhileLoading();
     void closedTabFreesBigDocument();
+    void bigSaveWritesTheTextAsItIs();
 };
 
 void TestFileLoading::cleanup()
@@ -284,7 +285,8 @@ void TestFileLoading::fileLosingItsEndGivesReadError()
 
 void TestFileLoading::inputWaitsWhileLoading()
 {
-    // A key typed while the file comes in neither lands in the text nor runs a command.
+    // A key typed while the file comes in neither lands in the text nor runs a command, and
+    // the window stays open.
     AppFixture f;
     TMainForm *w = mainForm(f);
     w->show();
@@ -292,17 +294,22 @@ void TestFileLoading::inputWaitsWhileLoading()
     const QString path = f.tempPath(QStringLiteral("Iso.htm"));
     const QByteArray bytes = bigPage(FileLoading::BigFileSize + 1'000'000);
     writeFile(path, bytes);
+    QWidget other;
+    other.show();
     int fills = 0;
     FileLoading::testHooks().afterFill = [&](DocumentLoader &, qsizetype) {
         if (fills++ == 0) {
             QCoreApplication::postEvent(w->ColorMemo1, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
             QCoreApplication::postEvent(w, new QCloseEvent);
+            // Another window, such as the start screen whose time is up, closes as ever.
+            QMetaObject::invokeMethod(&other, &QWidget::close, Qt::QueuedConnection);
             waitForWindow(w);
         }
     };
     QVERIFY(w->LoadDocument(path));
     QVERIFY(w->editor().Text() == QString::fromUtf8(bytes));
     QVERIFY(w->isVisible());
+    QVERIFY(!other.isVisible());
 }
 
 void TestFileLoading::closedTabFreesBigDocument()
@@ -318,6 +325,58 @@ void TestFileLoading::closedTabFreesBigDocument()
     QCOMPARE(w->tabCount(), 1);
     QVERIFY(w->ColorMemo1->document() != big);
     QTRY_VERIFY(big.isNull());
+}
+
+void TestFileLoading::bigSaveWritesTheTextAsItIs()
+{
+    // A big document edited here and there is copied for saving a piece at a time. A letter
+    // Windows-1252 lacks stops the first try before anything is written; the UTF-8 try
+    // after the question goes on with what was copied. A change made while the text is
+    // copied starts the save again, so the file is never half old and half new.
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->show();
+    const QString path = f.tempPath(QStringLiteral("Iso.htm"));
+    QByteArray old;
+    for (int i = 0; old.size() < FileLoading::BigFileSize + 2'000'000; ++i)
+        old += "<P>P\xE4iv\xE4 " + QByteArray::number(i) + "</P>\r\n";
+    writeFile(path, old);
+    QVERIFY(w->OpenSelectedFile(path));
+    QCOMPARE(w->Documents[0].encoding, DocumentFile::Encoding::Windows1252);
+    QTextDocument *doc = w->ColorMemo1->document();
+    QTextCursor c(doc);
+    c.insertText(QStringLiteral("alku "));
+    c.setPosition(doc->characterCount() / 2);
+    c.insertText(QStringLiteral("keski\nrivi "));
+    c.setPosition(doc->characterCount() / 3);
+    c.insertText(QStringLiteral("日"));
+    QVERIFY(w->Documents[0].Modified());
+
+    int copied = 0;
+    FileLoading::testHooks().afterCopy = [&](int n) { copied = qMax(copied, n); };
+    f.prompts.answer(Prompts::Cancel);
+    w->SaveDocument();
+    QVERIFY(f.prompts.messages().last().contains(QStringLiteral("UTF-8-muodossa")));
+    QVERIFY(fileBytes(path) == old);
+    QVERIFY(w->Documents[0].Modified());
+    QCOMPARE(w->Documents[0].encoding, DocumentFile::Encoding::Windows1252);
+    QVERIFY(copied > 1);
+
+    bool changed = false;
+    FileLoading::testHooks().afterCopy = [&](int n) {
+        if (n == 2 && !changed) {
+            changed = true;
+            QTextCursor(doc).insertText(QStringLiteral("muutos "));
+        }
+    };
+    f.prompts.answer(Prompts::Ok);
+    w->SaveDocument();
+    QVERIFY(changed);
+    QVERIFY(!w->Documents[0].Modified());
+    QCOMPARE(w->Documents[0].encoding, DocumentFile::Encoding::Utf8);
+    const QString text = w->editor().Text();
+    QVERIFY(text.startsWith(QStringLiteral("muutos alku <P>")));
+    QVERIFY(fileBytes(path) == text.toUtf8());
 }
 
 QTEST_MAIN(TestFileLoading)

@@ -2,6 +2,7 @@
 // files that are not regular files, owners and hard links.
 #include "base/documentfile.h"
 #include "base/fileerrortext.h"
+#include "base/textpieces.h"
 #include "base/textpositions.h"
 
 #include <QDir>
@@ -11,6 +12,9 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
+
+#include <memory>
 
 #include <grp.h>
 #include <sys/resource.h>
@@ -94,6 +98,7 @@ private slots:
     void unencodableCharacterIsRefused();
     void progressSavesTheSameBytes_data();
     void progressSavesTheSameBytes();
+    void withdrawnPiecesWriteNothing();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
     void fileSizeLimitKeepsOldFile_data();
@@ -498,24 +503,68 @@ void TestDocumentFile::progressSavesTheSameBytes_data()
 
 void TestDocumentFile::progressSavesTheSameBytes()
 {
-    // Followed by another thread, the save goes in pieces; the file is the same.
+    // Followed by another thread, the save goes in pieces; the file is the same. So it is
+    // when the text comes in pieces from another thread while the save encodes.
     QFETCH(QString, text);
     QFETCH(DocumentFile::Encoding, encoding);
     QFETCH(DocumentFile::SaveResult, result);
     QTemporaryDir dir;
     const QString whole = dir.filePath(QStringLiteral("kerralla.htm"));
     const QString pieces = dir.filePath(QStringLiteral("paloina.htm"));
+    const QString handed = dir.filePath(QStringLiteral("ojennettuna.htm"));
     std::atomic<int> percent{0};
     QCOMPARE(DocumentFile::save(whole, text, encoding), result);
     QCOMPARE(DocumentFile::save(pieces, text, encoding, nullptr, &percent), result);
+
+    TextPieces textPieces(text.size());
+    std::unique_ptr<QThread> giver(QThread::create([&] {
+        // Cut after a line break once 300 000 characters are in a piece.
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (i + 1 - from >= 300'000 && (c == QLatin1Char('\n') || c == QChar::ParagraphSeparator)) {
+                textPieces.append(text.sliced(from, i + 1 - from));
+                from = i + 1;
+            }
+        }
+        textPieces.append(text.sliced(from));
+        textPieces.finish();
+    }));
+    giver->start();
+    std::atomic<int> handedPercent{0};
+    QCOMPARE(DocumentFile::save(handed, textPieces, encoding, nullptr, &handedPercent), result);
+    QVERIFY(giver->wait(10'000));
     if (result != DocumentFile::SaveResult::Ok) {
         QVERIFY(!QFile::exists(pieces));
+        QVERIFY(!QFile::exists(handed));
         return;
     }
     QCOMPARE(percent.load(), 100);
+    QCOMPARE(handedPercent.load(), 100);
     const QByteArray expected = readAll(whole);
     QVERIFY(expected.size() > 4 << 20);
     QVERIFY(readAll(pieces) == expected);
+    QVERIFY(readAll(handed) == expected);
+}
+
+void TestDocumentFile::withdrawnPiecesWriteNothing()
+{
+    // The text changed while it was handed over: the old file stays as it was.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sivu.htm"));
+    writeAll(path, "vanha\r\n");
+    TextPieces pieces(10);
+    pieces.append(QStringLiteral("uusi\u2029"));
+    std::unique_ptr<QThread> withdrawer(QThread::create([&] {
+        QThread::msleep(20);
+        pieces.withdraw();
+    }));
+    withdrawer->start();
+    QCOMPARE(DocumentFile::save(path, pieces, DocumentFile::Encoding::Utf8),
+             DocumentFile::SaveResult::Withdrawn);
+    QVERIFY(withdrawer->wait(10'000));
+    QCOMPARE(readAll(path), QByteArray("vanha\r\n"));
+    QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("sivu.htm")});
 }
 
 QTEST_GUILESS_MAIN(TestDocumentFile)
