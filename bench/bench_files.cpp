@@ -266,16 +266,17 @@ ZENTREL_BENCH(benchJournalTyping, "files: key press with the journal off and on"
         }
         perKey[on] = std::min(perKey[on], ms(t) / keys);
         if (on) {
-            // The one pass on the window's thread once the typing stops: the text is taken
-            // and handed to the worker.
+            // The window's work once the typing stops: the text is copied, a piece at a time
+            // between the window's events, and handed to the worker.
             QTimer *timer = w->findChild<QTimer *>(QStringLiteral("journalTimer"));
-            t.restart();
+            QTimer *copier = w->findChild<QTimer *>(QStringLiteral("journalCopier"));
+            FreezeWatch watch;
             if (timer) {
                 timer->start(0);
-                while (timer->isActive())
+                while (timer->isActive() || (copier && copier->isActive()))
                     QCoreApplication::processEvents();
             }
-            journalPass = ms(t);
+            journalPass = watch.longestMs();
             w->journal()->flush();
         }
         w->Documents[w->CurrentSlot()].setModified(false);
@@ -284,6 +285,6 @@ ZENTREL_BENCH(benchJournalTyping, "files: key press with the journal off and on"
     ctx.figure(QStringLiteral("key press in %1, journal on").arg(label), perKey[1], QStringLiteral("ms"));
     ctx.figure(QStringLiteral("key press in %1, on/off ratio").arg(label), perKey[1] / perKey[0],
                QStringLiteral("x"), 1.10);
-    ctx.figure(QStringLiteral("journal pass after typing stops, %1").arg(label), journalPass,
-               QStringLiteral("ms"));
+    ctx.figure(QStringLiteral("journal after typing stops, longest freeze of the window, %1").arg(label),
+               journalPass, QStringLiteral("ms"));
 }

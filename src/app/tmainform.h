@@ -8,6 +8,7 @@
 #include "host/prompts.h"
 #include "settings/viewstates.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QSet>
 #include <memory>
@@ -313,6 +314,7 @@ private:
     void documentModificationChanged(int slot, bool modified);
     void setUpJournal();
     void writeJournals();
+    void copyJournalPiece();
     void forgetJournal(int slot);
     void updateWindowCaption();
     void updateCloseCaption();
@@ -344,6 +346,11 @@ private:
     // Restarted on every change; the changed documents' journals are written when it fires.
     QTimer *m_journalTimer = nullptr;
     QSet<int> m_journalPending;
+    // A big document's journal text is copied a piece at a time between the window's
+    // events, by this timer, before it goes to the journal.
+    struct JournalCopy;
+    QHash<int, std::shared_ptr<JournalCopy>> m_journalCopies;
+    QTimer *m_journalCopier = nullptr;
     // Says in the status bar that unsaved work is not being kept; hidden while it is.
     QLabel *m_journalStatus = nullptr;
 };

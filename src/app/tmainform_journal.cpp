@@ -3,6 +3,7 @@
 #include "app/tmainform.h"
 
 #include "base/documentjournal.h"
+#include "base/textpieces.h"
 #include "base/textpositions.h"
 #include "editor/tcolormemo.h"
 #include "host/appservices.h"
@@ -20,7 +21,23 @@ namespace {
 const QString RestoreQuestion = QStringLiteral(
     "Edellinen istunto päättyi odottamatta. Palautetaanko tallentamattomat dokumentit?");
 const QString JournalFailed = QStringLiteral("Palautustiedostoa ei voi kirjoittaa: %1");
+
+// Documents from this many characters on have their journal text copied a piece at a time,
+// at most a megabyte or 2 ms between the window's events; a smaller one takes about a
+// millisecond at once.
+constexpr int JournalCopyFrom = 1 << 20;
+constexpr qsizetype JournalPieceCharacters = 1 << 20;
+constexpr qint64 JournalPieceNanoseconds = 2'000'000;
 } // namespace
+
+struct TMainForm::JournalCopy {
+    const QTextDocument *document;
+    std::shared_ptr<TextPieces> pieces;
+    std::unique_ptr<DocumentCopier> copier;
+    DocumentJournal::Entry entry; // all but the text
+    QMetaObject::Connection watch;
+    ~JournalCopy() { QObject::disconnect(watch); }
+};
 
 void TMainForm::setUpJournal()
 {
@@ -32,6 +49,10 @@ void TMainForm::setUpJournal()
     m_journalTimer->setSingleShot(true);
     m_journalTimer->setInterval(m_services.journalDelayMs);
     connect(m_journalTimer, &QTimer::timeout, this, &TMainForm::writeJournals);
+    m_journalCopier = new QTimer(this);
+    m_journalCopier->setObjectName(QStringLiteral("journalCopier"));
+    m_journalCopier->setInterval(0);
+    connect(m_journalCopier, &QTimer::timeout, this, &TMainForm::copyJournalPiece);
 
     // A journal that cannot be written is said once, in the status bar: a question would
     // break into the typing, and the next change would bring it back. Cleared when a
@@ -84,6 +105,7 @@ void TMainForm::forgetJournal(int slot)
     if (!m_journal)
         return;
     m_journalPending.remove(slot);
+    m_journalCopies.remove(slot);
     m_journal->remove(slot);
 }
 
@@ -93,20 +115,56 @@ void TMainForm::writeJournals()
         return;
     const QSet<int> pending = std::exchange(m_journalPending, {});
     for (int slot : pending) {
+        // A copy still under way is of an older text.
+        m_journalCopies.remove(slot);
         const DocumentSlot &doc = Documents[slot];
         if (!doc.Modified()) {
             m_journal->remove(slot);
             continue;
         }
         DocumentJournal::Entry entry;
-        entry.text = TextPositions::crlfText(doc.Lines);
         const QString path = openFilesRow(slot);
         entry.path = path == DocumentTable::Untitled ? QString() : path;
         entry.encoding = doc.encoding;
         entry.caret = slot == CurrentSlot() ? editor().SelStart()
                                             : Documents.CaretPositions[size_t(slot)];
-        m_journal->write(slot, entry);
+        if (doc.Lines->characterCount() < JournalCopyFrom) {
+            entry.text = TextPositions::crlfText(doc.Lines);
+            m_journal->write(slot, entry);
+            continue;
+        }
+        auto copy = std::make_shared<JournalCopy>();
+        copy->document = doc.Lines;
+        copy->pieces = std::make_shared<TextPieces>(doc.Lines->characterCount());
+        copy->copier = std::make_unique<DocumentCopier>(doc.Lines, copy->pieces.get());
+        copy->entry = entry;
+        // A change while copying drops the copy; the change itself asks for a new journal.
+        copy->watch = connect(doc.Lines, &QTextDocument::contentsChange, this,
+                              [pieces = copy->pieces] { pieces->withdraw(); });
+        m_journalCopies.insert(slot, copy);
     }
+    if (!m_journalCopies.isEmpty())
+        m_journalCopier->start();
+}
+
+void TMainForm::copyJournalPiece()
+{
+    if (m_journalCopies.isEmpty()) {
+        m_journalCopier->stop();
+        return;
+    }
+    const auto it = m_journalCopies.begin();
+    const int slot = it.key();
+    JournalCopy &copy = *it.value();
+    if (copy.pieces->withdrawn() || Documents[slot].Lines != copy.document) {
+        m_journalCopies.erase(it);
+        return;
+    }
+    if (copy.copier->copyPiece(JournalPieceCharacters, JournalPieceNanoseconds))
+        return;
+    copy.entry.rawText = copy.pieces;
+    m_journal->write(slot, copy.entry);
+    m_journalCopies.erase(it);
 }
 
 void TMainForm::restoreLeftBehindDocuments()

@@ -2,6 +2,8 @@
 
 #include "base/fileerrortext.h"
 #include "base/lenientutf8.h"
+#include "base/textpieces.h"
+#include "base/textpositions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,7 +56,15 @@ DocumentFile::Encoding encodingFromName(const QString &name)
 // then the text as UTF-8 (stray bytes as they were).
 QByteArray serialize(const DocumentJournal::Entry &e)
 {
-    const QByteArray text = LenientUtf8::encode(e.text);
+    QByteArray text;
+    if (e.rawText) {
+        // Each piece ends after a line break, so no pair of characters is cut.
+        QString piece;
+        for (qsizetype i = 0; e.rawText->piece(i, &piece); ++i)
+            text += LenientUtf8::encode(TextPositions::toCrlfText(piece));
+    } else {
+        text = LenientUtf8::encode(e.text);
+    }
     QJsonObject o{{QStringLiteral("path"), e.path},
                   {QStringLiteral("encoding"), encodingName(e.encoding)},
                   {QStringLiteral("caret"), e.caret},

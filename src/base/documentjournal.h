@@ -18,9 +18,12 @@
 #include <QString>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+class TextPieces;
 
 class DocumentJournal : public QObject
 {
@@ -31,6 +34,9 @@ public:
         QString path;          // as the user gave it; empty for a document without a name
         DocumentFile::Encoding encoding = DocumentFile::Encoding::Utf8;
         int caret = 0;
+        // Instead of text when set: the text as copied from a document (see TextPieces,
+        // finished, lines separated by U+2029), put together on the worker thread.
+        std::shared_ptr<const TextPieces> rawText;
         bool operator==(const Entry &) const = default;
     };
 

@@ -3,6 +3,7 @@
 #include "support/mainwindowtest.h"
 
 #include "base/documentjournal.h"
+#include "base/textpositions.h"
 #include "host/host.h"
 
 #include <QDir>
@@ -208,6 +209,7 @@ private slots:
     void killedProgramsTextComesBack();
     void realProgramsTextComesBack();
     void unwritableJournalIsSaidOnce();
+    void bigDocumentsJournalIsCopiedWhole();
 };
 
 void TestJournal::journalLeavesWithTheChange_data()
@@ -409,6 +411,48 @@ void TestJournal::unwritableJournalIsSaidOnce()
     typeAndWait(QStringLiteral("f"));
     QTRY_VERIFY(status->isHidden());
     QVERIFY(fileBytes(journalFile(w, 0)).endsWith("abcdef"));
+}
+
+void TestJournal::bigDocumentsJournalIsCopiedWhole()
+{
+    // A big document's text is copied for its journal a piece at a time between the
+    // window's events. A change made meanwhile drops that copy, so no journal holds a text
+    // half before and half after it; the journal written after the change holds it whole.
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    QString big;
+    for (int i = 0; big.size() < 3'000'000; ++i)
+        big += QStringLiteral("<P>Rivi %1 ä</P>\n").arg(i);
+    QTextDocument *doc = w->ColorMemo1->document();
+    QTextCursor(doc).insertText(big);
+    auto *copier = w->findChild<QTimer *>(QStringLiteral("journalCopier"));
+    auto *timer = w->findChild<QTimer *>(QStringLiteral("journalTimer"));
+    QVERIFY(copier && timer);
+    const QString journal = journalFile(w, 0);
+    int copies = 0;
+    bool changed = false;
+    bool journalBeforeChange = false;
+    QObject::connect(copier, &QTimer::timeout, w, [&] {
+        if (changed || !copier->isActive())
+            return;
+        changed = true;
+        QTextCursor(doc).insertText(QStringLiteral("muutos "));
+    });
+    QObject::connect(timer, &QTimer::timeout, w, [&] {
+        if (++copies == 2) {
+            w->journal()->flush();
+            journalBeforeChange = QFile::exists(journal);
+        }
+    });
+    QTRY_VERIFY(copies >= 2 && !copier->isActive());
+    w->journal()->flush();
+    QVERIFY(changed);
+    QVERIFY(!journalBeforeChange);
+    const QByteArray kept = fileBytes(journal);
+    const QByteArray expected = TextPositions::crlfText(doc).toUtf8();
+    QVERIFY(expected.startsWith("muutos <P>Rivi 0 \xC3\xA4</P>\r\n"));
+    QVERIFY(kept.endsWith(expected));
+    QVERIFY(kept.left(kept.size() - expected.size()).endsWith("}\n"));
 }
 
 int main(int argc, char *argv[])
