@@ -13,8 +13,8 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
-#include <functional>
 #include <csignal>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
