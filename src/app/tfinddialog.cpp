@@ -51,8 +51,8 @@ TFindDialog::TFindDialog(QWidget *parent)
     h->addLayout(form, 1);
     h->addLayout(buttons);
     enableWithText(FindText, {FindButton});
+    // Enter reaches the default button by itself; a second route would search twice.
     connect(FindButton, &QPushButton::clicked, this, [this] { emit findNext(FindText->text()); });
-    connect(FindText, &QLineEdit::returnPressed, FindButton, &QPushButton::click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -68,6 +68,7 @@ TReplaceDialog::TReplaceDialog(QWidget *parent)
     FindButton = button(this, "FindButton", QStringLiteral("&Etsi seuraava"));
     ReplaceButton = button(this, "ReplaceButton", QStringLiteral("&Korvaa"));
     ReplaceAllButton = button(this, "ReplaceAllButton", QStringLiteral("Korvaa &kaikki"));
+    FindButton->setDefault(true);
     auto *cancel = button(this, "CancelButton", QStringLiteral("Peruuta"));
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Etsittävä:"), FindText);
@@ -87,6 +88,5 @@ TReplaceDialog::TReplaceDialog(QWidget *parent)
             [this] { emit replace(FindText->text(), ReplaceText->text()); });
     connect(ReplaceAllButton, &QPushButton::clicked, this,
             [this] { emit replaceAll(FindText->text(), ReplaceText->text()); });
-    connect(FindText, &QLineEdit::returnPressed, FindButton, &QPushButton::click);
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }

@@ -17,6 +17,7 @@ private slots:
     void findSequence();
     void findStartsAfreshOnAnotherText_data();
     void findStartsAfreshOnAnotherText();
+    void findThroughTheDialog_data();
     void findThroughTheDialog();
     void replaceFirstWherever();
     void replaceAllInOnePress();
@@ -76,17 +77,40 @@ void TestEditing::findStartsAfreshOnAnotherText()
     QCOMPARE(w->editor().SelStart(), 4);
 }
 
+void TestEditing::findThroughTheDialog_data()
+{
+    QTest::addColumn<bool>("replaceDialog");
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("find, button") << false << false;
+    QTest::newRow("find, Enter") << false << true;
+    QTest::newRow("replace, button") << true << false;
+    QTest::newRow("replace, Enter") << true << true;
+}
+
 void TestEditing::findThroughTheDialog()
 {
+    QFETCH(bool, replaceDialog);
+    QFETCH(bool, byEnter);
     AppFixture f;
     TMainForm *w = mainForm(f);
     w->editor().setText(QStringLiteral("yksi\r\nkaksi\r\nkolme kaksi"));
-    actionNamed(w, "Etsi2")->trigger();
-    QVERIFY(w->FindDialog2->isVisible());
-    w->FindDialog2->FindText->setText(QStringLiteral("kaksi"));
-    w->FindDialog2->FindButton->click();
+    actionNamed(w, replaceDialog ? "Etsikorvaa1" : "Etsi2")->trigger();
+    QDialog *dialog = replaceDialog ? static_cast<QDialog *>(w->ReplaceDialog1)
+                                    : static_cast<QDialog *>(w->FindDialog2);
+    QLineEdit *field = replaceDialog ? w->ReplaceDialog1->FindText : w->FindDialog2->FindText;
+    QPushButton *button = replaceDialog ? w->ReplaceDialog1->FindButton : w->FindDialog2->FindButton;
+    QVERIFY(dialog->isVisible());
+    field->setText(QStringLiteral("kaksi"));
+    // Each request finds the next match once, however it is given.
+    auto request = [&] {
+        if (byEnter)
+            QTest::keyClick(field, Qt::Key_Return);
+        else
+            button->click();
+    };
+    request();
     QCOMPARE(w->editor().SelStart(), 6);
-    w->FindDialog2->FindButton->click();
+    request();
     QCOMPARE(w->editor().SelStart(), 19);
     QCOMPARE(w->editor().SelText(), QStringLiteral("kaksi"));
 }
