@@ -42,7 +42,7 @@ TFindDialog::TFindDialog(QWidget *parent)
     FindButton->setDefault(true);
     auto *cancel = button(this, "CancelButton", QStringLiteral("Peruuta"));
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Etsittävä:"), FindText);
+    form->addRow(QStringLiteral("E&tsittävä:"), FindText);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(FindButton);
     buttons->addWidget(cancel);
@@ -67,11 +67,11 @@ TReplaceDialog::TReplaceDialog(QWidget *parent)
     FindText->setMinimumWidth(240);
     FindButton = button(this, "FindButton", QStringLiteral("&Etsi seuraava"));
     ReplaceButton = button(this, "ReplaceButton", QStringLiteral("&Korvaa"));
-    ReplaceAllButton = button(this, "ReplaceAllButton", QStringLiteral("Korvaa &kaikki"));
+    ReplaceAllButton = button(this, "ReplaceAllButton", QStringLiteral("Korvaa k&aikki"));
     FindButton->setDefault(true);
     auto *cancel = button(this, "CancelButton", QStringLiteral("Peruuta"));
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Etsittävä:"), FindText);
+    form->addRow(QStringLiteral("E&tsittävä:"), FindText);
     form->addRow(QStringLiteral("K&orvaava:"), ReplaceText);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(FindButton);

@@ -4,6 +4,7 @@
 
 #include "app/tfinddialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -19,6 +20,8 @@ private slots:
     void findStartsAfreshOnAnotherText();
     void findThroughTheDialog_data();
     void findThroughTheDialog();
+    void dialogAccessKeysDiffer_data();
+    void dialogAccessKeysDiffer();
     void replaceFirstWherever();
     void replaceAllInOnePress();
     void insertionPatterns_data();
@@ -113,6 +116,39 @@ void TestEditing::findThroughTheDialog()
     request();
     QCOMPARE(w->editor().SelStart(), 19);
     QCOMPARE(w->editor().SelText(), QStringLiteral("kaksi"));
+}
+
+void TestEditing::dialogAccessKeysDiffer_data()
+{
+    QTest::addColumn<bool>("replaceDialog");
+    QTest::newRow("find") << false;
+    QTest::newRow("replace") << true;
+}
+
+void TestEditing::dialogAccessKeysDiffer()
+{
+    // Two controls with one Alt letter: the letter only moves between them.
+    QFETCH(bool, replaceDialog);
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    QWidget *dialog = replaceDialog ? static_cast<QWidget *>(w->ReplaceDialog1)
+                                    : static_cast<QWidget *>(w->FindDialog2);
+    QStringList texts;
+    for (QLabel *l : dialog->findChildren<QLabel *>())
+        texts << l->text();
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+        texts << b->text();
+    QHash<QChar, QString> owners;
+    for (const QString &text : texts) {
+        const int amp = text.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= text.size())
+            continue;
+        const QChar key = text.at(amp + 1).toLower();
+        QVERIFY2(!owners.contains(key),
+                 qPrintable(owners.value(key) + QStringLiteral(" / ") + text));
+        owners.insert(key, text);
+    }
+    QVERIFY(owners.size() >= (replaceDialog ? 5 : 2));
 }
 
 void TestEditing::replaceFirstWherever()
