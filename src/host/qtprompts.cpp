@@ -1,6 +1,7 @@
 #include "host/qtprompts.h"
 
 #include "base/dialogfilter.h"
+#include "base/documenttable.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -51,7 +52,7 @@ bool runFileDialog(QWidget *parent, Prompts::FileDialog &d, QFileDialog::AcceptM
         dlg.selectNameFilter(filters.at(d.filterIndex));
     if (!d.directory.isEmpty())
         dlg.setDirectory(d.directory);
-    if (!d.fileName.isEmpty() && d.fileName != QLatin1String("Nimetön")) {
+    if (!d.fileName.isEmpty() && d.fileName != DocumentTable::Untitled) {
         QFileInfo fi(d.fileName);
         if (fi.isAbsolute())
             dlg.setDirectory(fi.absolutePath());
