@@ -237,6 +237,7 @@ void TMainForm::Suljedokumentti1Click()
     forgetJournal(slot);
     TabSet1->setTabText(slot, DocumentTable::Untitled);
     updateWindowCaption();
+    ShowCaretPosition();
 }
 
 bool TMainForm::FormCloseQuery()
@@ -338,6 +339,8 @@ bool TMainForm::LoadDocument(const QString &path)
     Documents[slot].setModified(false);
     Documents.CaretPositions[size_t(slot)] = 0;
     Documents.TopLines[size_t(slot)] = 0;
+    // The caret stands at the start of the new text.
+    ShowCaretPosition();
     return true;
 }
 

@@ -30,6 +30,8 @@ private slots:
     void selectAllEnablesCutAndCopy();
     void editMenuFollowsSelectionAndClipboard();
     void caretStatus();
+    void caretStatusFollowsAReplacedText_data();
+    void caretStatusFollowsAReplacedText();
     void cutPasteUndo();
     void altLetterIsNotTyped();
 };
@@ -278,6 +280,36 @@ void TestEditing::caretStatus()
     QTest::keyClick(w->ColorMemo1, Qt::Key_Return);
     typeInEditor(w, QStringLiteral("cde"));
     QCOMPARE(w->StatusPanel1->text(), QStringLiteral("Kursorin sijainti: 2/4"));
+}
+
+void TestEditing::caretStatusFollowsAReplacedText_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("a file opened") << true;
+    QTest::newRow("the document cleared") << false;
+}
+
+void TestEditing::caretStatusFollowsAReplacedText()
+{
+    // The caret goes back to the start of the new text; the status must not keep the old place.
+    QFETCH(bool, open);
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    typeInEditor(w, QStringLiteral("ab"));
+    QTest::keyClick(w->ColorMemo1, Qt::Key_Return);
+    typeInEditor(w, QStringLiteral("cde"));
+    QCOMPARE(w->StatusPanel1->text(), QStringLiteral("Kursorin sijainti: 2/4"));
+    if (open) {
+        const QString path = f.dir.filePath(QStringLiteral("sivu.htm"));
+        writeFile(path, "<HTML>\r\n</HTML>\r\n");
+        QVERIFY(w->LoadDocument(path));
+    } else {
+        f.prompts.answer(Prompts::No);
+        w->Suljedokumentti1Click();
+        QVERIFY(w->editor().Text().isEmpty());
+    }
+    QCOMPARE(w->editor().SelStart(), 0);
+    QCOMPARE(w->StatusPanel1->text(), QStringLiteral("Kursorin sijainti: 1/1"));
 }
 
 void TestEditing::cutPasteUndo()
