@@ -2,6 +2,7 @@
 #include "app/appwindows.h"
 #include "base/documentfile.h"
 #include "base/documentjournal.h"
+#include "base/finnishqttexts.h"
 #include "host/qtprompts.h"
 #include "app/tmainform.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char *argv[])
     if (qtFinnish.load(QLocale(QLocale::Finnish), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtFinnish);
+    // Installed last, so asked first: the few texts that translation lacks.
+    FinnishQtTexts missingFinnish;
+    app.installTranslator(&missingFinnish);
 
     QtPrompts prompts;
     SystemLauncher launcher;

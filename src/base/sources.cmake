@@ -14,4 +14,5 @@ target_sources(zentrel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pictureloader.h ${CMAKE_CURRENT_LIST_DIR}/pictureloader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/datetimetext.h ${CMAKE_CURRENT_LIST_DIR}/datetimetext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialogfilter.h ${CMAKE_CURRENT_LIST_DIR}/dialogfilter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/finnishqttexts.h ${CMAKE_CURRENT_LIST_DIR}/finnishqttexts.cpp
 )
