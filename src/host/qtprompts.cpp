@@ -36,7 +36,7 @@ QString completeSuffix(const QString &name, const QString &suffix)
 }
 
 bool runFileDialog(QWidget *parent, Prompts::FileDialog &d, QFileDialog::AcceptMode mode,
-                   bool withPreview)
+                   bool withPreview, QString &lastFolder)
 {
     QFileDialog dlg(parent, d.caption);
     dlg.setAcceptMode(mode);
@@ -50,8 +50,12 @@ bool runFileDialog(QWidget *parent, Prompts::FileDialog &d, QFileDialog::AcceptM
     dlg.setNameFilters(filters);
     if (d.filterIndex >= 0 && d.filterIndex < filters.size())
         dlg.selectNameFilter(filters.at(d.filterIndex));
+    // Without a folder of its own the dialog starts where the user last chose a file, as
+    // the platform dialogs do, rather than in the folder the program was started from.
     if (!d.directory.isEmpty())
         dlg.setDirectory(d.directory);
+    else if (!lastFolder.isEmpty())
+        dlg.setDirectory(lastFolder);
     if (!d.fileName.isEmpty() && d.fileName != DocumentTable::Untitled) {
         QFileInfo fi(d.fileName);
         if (fi.isAbsolute())
@@ -80,6 +84,7 @@ bool runFileDialog(QWidget *parent, Prompts::FileDialog &d, QFileDialog::AcceptM
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
     d.fileName = completeSuffix(dlg.selectedFiles().constFirst(), d.defaultSuffix);
+    lastFolder = QFileInfo(d.fileName).absolutePath();
     d.filterIndex = std::max(0, int(filters.indexOf(dlg.selectedNameFilter())));
     return true;
 }
@@ -119,17 +124,17 @@ Prompts::Button QtPrompts::message(QWidget *parent, const QString &text, const Q
 
 bool QtPrompts::openFile(QWidget *parent, FileDialog &dialog)
 {
-    return runFileDialog(parent, dialog, QFileDialog::AcceptOpen, false);
+    return runFileDialog(parent, dialog, QFileDialog::AcceptOpen, false, m_lastFolder);
 }
 
 bool QtPrompts::saveFile(QWidget *parent, FileDialog &dialog)
 {
-    return runFileDialog(parent, dialog, QFileDialog::AcceptSave, false);
+    return runFileDialog(parent, dialog, QFileDialog::AcceptSave, false, m_lastFolder);
 }
 
 bool QtPrompts::openPicture(QWidget *parent, FileDialog &dialog)
 {
-    return runFileDialog(parent, dialog, QFileDialog::AcceptOpen, true);
+    return runFileDialog(parent, dialog, QFileDialog::AcceptOpen, true, m_lastFolder);
 }
 
 bool QtPrompts::folder(QWidget *parent, const QString &caption, QString &path)

@@ -17,4 +17,8 @@ public:
     bool printerSetup(QWidget *parent, QPrinter &printer) override;
     bool input(QWidget *parent, const QString &caption, const QString &label,
                QString &value) override;
+
+private:
+    // The folder of the file last chosen in a file dialog.
+    QString m_lastFolder;
 };

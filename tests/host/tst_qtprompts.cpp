@@ -2,6 +2,8 @@
 #include "host/qtprompts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -14,11 +16,12 @@ class TestQtPrompts : public QObject
 private slots:
     void saveDialogOffersTheDocumentName_data();
     void saveDialogOffersTheDocumentName();
+    void nextDialogStartsInTheLastFolder();
 };
 
 namespace {
 
-// Runs inspect on the file dialog once it is up, then cancels it.
+// Runs inspect on the file dialog once it is up, then cancels it unless inspect closed it.
 void whenFileDialogOpens(const std::function<void(QFileDialog *)> &inspect)
 {
     auto *poll = new QTimer;
@@ -30,7 +33,8 @@ void whenFileDialogOpens(const std::function<void(QFileDialog *)> &inspect)
         poll->stop();
         poll->deleteLater();
         inspect(dialog);
-        dialog->reject();
+        if (dialog->isVisible())
+            dialog->reject();
     });
     poll->start();
 }
@@ -64,6 +68,41 @@ void TestQtPrompts::saveDialogOffersTheDocumentName()
     });
     QVERIFY(!prompts.saveFile(nullptr, d));
     QCOMPARE(shown, offered);
+}
+
+void TestQtPrompts::nextDialogStartsInTheLastFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sivut")));
+    const QString folder = dir.filePath(QStringLiteral("sivut"));
+    QFile page(folder + QStringLiteral("/etusivu.htm"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
+
+    QtPrompts prompts;
+    Prompts::FileDialog open;
+    open.filters = {QStringLiteral("Kaikki tiedostot (*.*)")};
+    whenFileDialogOpens([&](QFileDialog *dialog) {
+        // As the user types the whole path and presses Enter.
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        edit->setText(folder + QStringLiteral("/etusivu.htm"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QVERIFY(prompts.openFile(nullptr, open));
+    QCOMPARE(open.fileName, folder + QStringLiteral("/etusivu.htm"));
+
+    // An untitled document's save dialog, and the next open dialog with its name emptied.
+    for (bool save : {true, false}) {
+        Prompts::FileDialog next;
+        next.fileName = save ? QStringLiteral("Nimetön") : QString();
+        QString startedIn;
+        whenFileDialogOpens([&](QFileDialog *dialog) { startedIn = dialog->directory().absolutePath(); });
+        if (save)
+            QVERIFY(!prompts.saveFile(nullptr, next));
+        else
+            QVERIFY(!prompts.openFile(nullptr, next));
+        QCOMPARE(startedIn, QDir(folder).absolutePath());
+    }
 }
 
 QTEST_MAIN(TestQtPrompts)
