@@ -11,14 +11,17 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,6 +36,23 @@ QString completeSuffix(const QString &name, const QString &suffix)
     if (name.isEmpty() || suffix.isEmpty() || !QFileInfo(name).suffix().isEmpty())
         return name;
     return name + QLatin1Char('.') + suffix;
+}
+
+// Qt's dialog opens small: the type and time columns come cut short and the places list
+// is narrower than the folder names in it.
+void giveRoomToTheLists(QFileDialog &dlg)
+{
+    dlg.resize(dlg.sizeHint().expandedTo(QSize(780, 480)));
+    if (auto *tree = dlg.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = tree->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    // A long folder name may still be cut, but not a short one.
+    if (auto *places = dlg.findChild<QListView *>(QStringLiteral("sidebar")))
+        places->setMinimumWidth(std::min(220, places->sizeHintForColumn(0) + 2 * places->frameWidth() + 8));
 }
 
 bool runFileDialog(QWidget *parent, Prompts::FileDialog &d, QFileDialog::AcceptMode mode,
@@ -64,6 +84,7 @@ bool runFileDialog(QWidget *parent, Prompts::FileDialog &d, QFileDialog::AcceptM
     }
     if (!d.defaultSuffix.isEmpty())
         dlg.setDefaultSuffix(d.defaultSuffix);
+    giveRoomToTheLists(dlg);
     QLabel *preview = nullptr;
     if (withPreview) {
         // The Qt dialog is used so a preview pane can sit beside the list.

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -14,9 +17,15 @@ class TestQtPrompts : public QObject
 {
     Q_OBJECT
 private slots:
+    // The dialogs keep their layout in the user's Qt settings: a folder of the test's own.
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
     void saveDialogOffersTheDocumentName_data();
     void saveDialogOffersTheDocumentName();
     void nextDialogStartsInTheLastFolder();
+    void fileListShowsItsColumnsWhole();
+
+private:
+    QTemporaryDir m_config;
 };
 
 namespace {
@@ -103,6 +112,38 @@ void TestQtPrompts::nextDialogStartsInTheLastFolder()
             QVERIFY(!prompts.openFile(nullptr, next));
         QCOMPARE(startedIn, QDir(folder).absolutePath());
     }
+}
+
+void TestQtPrompts::fileListShowsItsColumnsWhole()
+{
+    QTemporaryDir dir;
+    QFile page(dir.filePath(QStringLiteral("etusivu.htm")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<HTML></HTML>");
+    page.close();
+
+    QtPrompts prompts;
+    Prompts::FileDialog open;
+    open.directory = dir.path();
+    QStringList cut;
+    whenFileDialogOpens([&](QFileDialog *dialog) {
+        auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (!tree || !QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) > 0; })) {
+            cut << QStringLiteral("no list");
+            return;
+        }
+        QCoreApplication::processEvents();
+        const QAbstractItemView *view = tree;
+        // Size, type and time: each as wide as its widest text.
+        for (int column = 1; column < tree->header()->count(); ++column)
+            if (tree->header()->sectionSize(column) < view->sizeHintForColumn(column))
+                cut << tree->model()->headerData(column, Qt::Horizontal).toString();
+        auto *places = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+        if (places && places->viewport()->width() < places->sizeHintForColumn(0))
+            cut << QStringLiteral("places");
+    });
+    QVERIFY(!prompts.openFile(nullptr, open));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestQtPrompts)
