@@ -26,6 +26,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 void TMainForm::connectCommands()
 {
     auto on = [this](QAction *a, void (TMainForm::*fn)()) {
@@ -598,6 +600,11 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 void TMainForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    // The hint panel gives up width before the caret position is pushed past the edge;
+    // the rest of the bar is the size grip and the gaps between panels.
+    constexpr int HintPanelWidth = 400, GripAndGaps = 40;
+    StatusPanel0->setFixedWidth(
+        std::clamp(width() - StatusPanel1->minimumWidth() - GripAndGaps, 0, HintPanelWidth));
     ResizeAddressField();
     emit resized();
 }

@@ -33,6 +33,8 @@ private slots:
     void wizardCommandsOpenTheStartPage_data();
     void wizardCommandsOpenTheStartPage();
     void hintsReachTheStatusBar();
+    void caretPositionStaysInNarrowWindow_data();
+    void caretPositionStaysInNarrowWindow();
     void quickHelpText();
 };
 
@@ -229,6 +231,34 @@ void TestMainWindow::hintsReachTheStatusBar()
     QStatusTipEvent tip(QStringLiteral("Tallenna tiedosto"));
     QApplication::sendEvent(w, &tip);
     QCOMPARE(w->StatusPanel0->text(), QStringLiteral("Tallenna tiedosto"));
+}
+
+void TestMainWindow::caretPositionStaysInNarrowWindow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("hintWidth");
+    QTest::newRow("wide") << 1000 << 400;
+    QTest::newRow("narrowest") << 500 << -1;
+}
+
+void TestMainWindow::caretPositionStaysInNarrowWindow()
+{
+    QFETCH(int, width);
+    QFETCH(int, hintWidth);
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->showNormal();
+    w->resize(width, 400);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_COMPARE(w->width(), width);
+    QCoreApplication::processEvents();
+    // The hint panel has its 400 pixels when there is room; the caret position always shows whole.
+    if (hintWidth > 0)
+        QCOMPARE(w->StatusPanel0->width(), hintWidth);
+    QLabel *caret = w->StatusPanel1;
+    const int right = caret->mapTo(w, QPoint(caret->width() - 1, 0)).x();
+    QVERIFY2(right < w->width(), qPrintable(QString::number(right)));
+    QVERIFY(caret->width() >= caret->sizeHint().width());
 }
 
 void TestMainWindow::quickHelpText()
