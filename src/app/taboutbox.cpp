@@ -35,5 +35,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     layout->addWidget(name);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    setFixedWidth(424);
+    // Fixed at the size of its contents: taller, they would drift apart over empty space.
+    const int width = 424;
+    setFixedSize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                    : layout->totalSizeHint().height());
 }

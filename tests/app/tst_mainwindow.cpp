@@ -36,6 +36,7 @@ private slots:
     void caretPositionStaysInNarrowWindow_data();
     void caretPositionStaysInNarrowWindow();
     void quickHelpText();
+    void aboutBoxKeepsItsSize();
 };
 
 void TestMainWindow::startsWithTheWindowsInOrder()
@@ -274,6 +275,20 @@ void TestMainWindow::quickHelpText()
     int ctrlL = lines.indexOf(QStringLiteral("CTRL+L : RGB-laskuri"));
     QCOMPARE(lines.at(ctrlL + 1), QString());
     QCOMPARE(lines.at(ctrlL + 2), QStringLiteral("F2 : Työkalupalkki pois/pieni/suuri"));
+}
+
+void TestMainWindow::aboutBoxKeepsItsSize()
+{
+    // Made taller, its picture and texts drifted apart over empty space.
+    AppFixture f;
+    QDialog *box = f.windows->AboutBox;
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    const QSize natural = box->size();
+    box->resize(natural.width(), natural.height() + 300);
+    QCoreApplication::processEvents();
+    QCOMPARE(box->size(), natural);
+    box->hide();
 }
 
 QTEST_MAIN(TestMainWindow)
