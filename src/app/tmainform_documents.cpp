@@ -304,7 +304,8 @@ bool TMainForm::NewHtmlDocument()
     ops.SetFocus();
     // Back 21 characters: the empty line between <BODY> and </BODY>.
     ops.setSelStart(ops.SelStart() - 21);
-    // A new page, not a change.
+    // A new page, not a change: nothing to undo back to an empty page.
+    ColorMemo1->document()->clearUndoRedoStacks();
     Documents[CurrentSlot()].setModified(false);
     ShowCaretPosition();
     return true;

@@ -45,6 +45,14 @@ void TestFileCommands::newHtmlDocument()
     QCOMPARE(w->ColorMemo1->CaretLine(), 7);
     QCOMPARE(w->ColorMemo1->CaretColumn(), 0);
     QVERIFY(!w->Documents[1].Modified());
+
+    // The skeleton is where the new page starts: undo goes back to it and no further.
+    const QString skeleton = w->editor().Text();
+    typeInEditor(w, QStringLiteral("x"));
+    for (int i = 0; i < 3; ++i)
+        w->Undo();
+    QCOMPARE(w->editor().Text(), skeleton);
+    QVERIFY(!w->Documents[1].Modified());
 }
 
 void TestFileCommands::saveUntitledAsksForName()
