@@ -272,6 +272,8 @@ bool TMainForm::FindNext(const QString &what)
     const QTextCursor found = m_search.findNext(ColorMemo1->document(), what);
     if (found.isNull())
         return false;
+    // The dialogs stay open over the other pages: the match is shown where it can be seen.
+    ShowPage(0);
     ColorMemo1->setFocus();
     ColorMemo1->setTextCursor(found);
     return true;
@@ -282,6 +284,7 @@ bool TMainForm::ReplaceFirst(const QString &what, const QString &with)
     const QTextCursor found = TextSearch::findFirst(ColorMemo1->document(), what);
     if (found.isNull())
         return false;
+    ShowPage(0);
     ColorMemo1->setTextCursor(found);
     editor().setSelText(with);
     return true;
@@ -291,8 +294,10 @@ int TMainForm::ReplaceAll(const QString &what, const QString &with)
 {
     QTextCursor last;
     const int count = TextSearch::replaceAll(ColorMemo1->document(), what, with, &last);
-    if (count > 0)
+    if (count > 0) {
+        ShowPage(0);
         ColorMemo1->setTextCursor(last);
+    }
     return count;
 }
 

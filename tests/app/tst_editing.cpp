@@ -20,6 +20,8 @@ private slots:
     void findStartsAfreshOnAnotherText();
     void findThroughTheDialog_data();
     void findThroughTheDialog();
+    void matchIsShownOnTheEditingPage_data();
+    void matchIsShownOnTheEditingPage();
     void dialogAccessKeysDiffer_data();
     void dialogAccessKeysDiffer();
     void replaceFirstWherever();
@@ -118,6 +120,36 @@ void TestEditing::findThroughTheDialog()
     request();
     QCOMPARE(w->editor().SelStart(), 19);
     QCOMPARE(w->editor().SelText(), QStringLiteral("kaksi"));
+}
+
+void TestEditing::matchIsShownOnTheEditingPage_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::newRow("find") << 0;
+    QTest::newRow("replace") << 1;
+    QTest::newRow("replace all") << 2;
+}
+
+void TestEditing::matchIsShownOnTheEditingPage()
+{
+    // The dialogs stay open over the other pages; a match made there would go unseen.
+    QFETCH(int, request);
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->editor().setText(QStringLiteral("yksi kaksi"));
+    actionNamed(w, "N31")->trigger();
+    QCOMPARE(w->Pagecontrol2->currentIndex(), 2);
+    if (request == 0)
+        QVERIFY(w->FindNext(QStringLiteral("kaksi")));
+    else if (request == 1)
+        QVERIFY(w->ReplaceFirst(QStringLiteral("kaksi"), QStringLiteral("kolme")));
+    else
+        QCOMPARE(w->ReplaceAll(QStringLiteral("kaksi"), QStringLiteral("kolme")), 1);
+    QCOMPARE(w->Pagecontrol2->currentIndex(), 0);
+    // Nothing found: the page stays.
+    actionNamed(w, "N31")->trigger();
+    QVERIFY(!w->FindNext(QStringLiteral("puuttuu")));
+    QCOMPARE(w->Pagecontrol2->currentIndex(), 2);
 }
 
 void TestEditing::dialogAccessKeysDiffer_data()
