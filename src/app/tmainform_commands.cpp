@@ -189,13 +189,17 @@ void TMainForm::connectCommands()
 
 // ---------------------------------------------------------------- editing
 
+// The commands that change the text work on the current document whatever page is
+// shown; the change is shown where it can be seen.
 void TMainForm::Undo()
 {
+    ShowPage(0);
     ColorMemo1->undo();
 }
 
 void TMainForm::Cut()
 {
+    ShowPage(0);
     ColorMemo1->cut();
 }
 
@@ -209,11 +213,13 @@ void TMainForm::Paste()
     const QMimeData *data = QApplication::clipboard()->mimeData();
     if (!data || !data->hasText())
         return;
+    ShowPage(0);
     editor().setSelText(data->text());
 }
 
 void TMainForm::Delete()
 {
+    ShowPage(0);
     editor().setSelText(QString());
 }
 
@@ -272,7 +278,7 @@ bool TMainForm::FindNext(const QString &what)
     const QTextCursor found = m_search.findNext(ColorMemo1->document(), what);
     if (found.isNull())
         return false;
-    // The dialogs stay open over the other pages: the match is shown where it can be seen.
+    // The dialogs stay open over the other pages; the match is shown, as the edits are.
     ShowPage(0);
     ColorMemo1->setFocus();
     ColorMemo1->setTextCursor(found);

@@ -20,8 +20,9 @@ private slots:
     void findStartsAfreshOnAnotherText();
     void findThroughTheDialog_data();
     void findThroughTheDialog();
-    void matchIsShownOnTheEditingPage_data();
-    void matchIsShownOnTheEditingPage();
+    void changeIsShownOnTheEditingPage_data();
+    void changeIsShownOnTheEditingPage();
+    void findingNothingKeepsThePage();
     void dialogAccessKeysDiffer_data();
     void dialogAccessKeysDiffer();
     void replaceFirstWherever();
@@ -122,33 +123,61 @@ void TestEditing::findThroughTheDialog()
     QCOMPARE(w->editor().SelText(), QStringLiteral("kaksi"));
 }
 
-void TestEditing::matchIsShownOnTheEditingPage_data()
+void TestEditing::changeIsShownOnTheEditingPage_data()
 {
-    QTest::addColumn<int>("request");
-    QTest::newRow("find") << 0;
-    QTest::newRow("replace") << 1;
-    QTest::newRow("replace all") << 2;
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("find") << "find" << "yksi kaksi";
+    QTest::newRow("replace") << "replace" << "yksi kolme";
+    QTest::newRow("replace all") << "replace all" << "yksi kolme";
+    QTest::newRow("undo") << "undo" << "yksi kaksi";
+    QTest::newRow("cut") << "cut" << "yksi ";
+    QTest::newRow("paste") << "paste" << "yksi leike";
+    QTest::newRow("delete") << "delete" << "yksi ";
 }
 
-void TestEditing::matchIsShownOnTheEditingPage()
+void TestEditing::changeIsShownOnTheEditingPage()
 {
-    // The dialogs stay open over the other pages; a match made there would go unseen.
-    QFETCH(int, request);
+    // The dialogs stay open and the menu keys work over the other pages; a match or an
+    // edit made there in the hidden editor would go unseen.
+    QFETCH(QString, command);
+    QFETCH(QString, text);
+    AppFixture f;
+    TMainForm *w = mainForm(f);
+    w->editor().setText(QStringLiteral("yksi kaksi"));
+    w->editor().setSelStart(5);
+    w->editor().setSelLength(5);
+    QApplication::clipboard()->setText(QStringLiteral("leike"));
+    if (command == QLatin1String("undo"))
+        w->editor().setSelText(QStringLiteral("KAKSI"));
+    actionNamed(w, "N31")->trigger();
+    QCOMPARE(w->Pagecontrol2->currentIndex(), 2);
+    if (command == QLatin1String("find"))
+        QVERIFY(w->FindNext(QStringLiteral("kaksi")));
+    else if (command == QLatin1String("replace"))
+        QVERIFY(w->ReplaceFirst(QStringLiteral("kaksi"), QStringLiteral("kolme")));
+    else if (command == QLatin1String("replace all"))
+        QCOMPARE(w->ReplaceAll(QStringLiteral("kaksi"), QStringLiteral("kolme")), 1);
+    else if (command == QLatin1String("undo"))
+        w->Undo();
+    else if (command == QLatin1String("cut"))
+        w->Cut();
+    else if (command == QLatin1String("paste"))
+        w->Paste();
+    else
+        w->Delete();
+    QCOMPARE(w->editor().Text(), text);
+    QCOMPARE(w->Pagecontrol2->currentIndex(), 0);
+}
+
+void TestEditing::findingNothingKeepsThePage()
+{
     AppFixture f;
     TMainForm *w = mainForm(f);
     w->editor().setText(QStringLiteral("yksi kaksi"));
     actionNamed(w, "N31")->trigger();
-    QCOMPARE(w->Pagecontrol2->currentIndex(), 2);
-    if (request == 0)
-        QVERIFY(w->FindNext(QStringLiteral("kaksi")));
-    else if (request == 1)
-        QVERIFY(w->ReplaceFirst(QStringLiteral("kaksi"), QStringLiteral("kolme")));
-    else
-        QCOMPARE(w->ReplaceAll(QStringLiteral("kaksi"), QStringLiteral("kolme")), 1);
-    QCOMPARE(w->Pagecontrol2->currentIndex(), 0);
-    // Nothing found: the page stays.
-    actionNamed(w, "N31")->trigger();
     QVERIFY(!w->FindNext(QStringLiteral("puuttuu")));
+    QVERIFY(!w->ReplaceFirst(QStringLiteral("puuttuu"), QStringLiteral("x")));
     QCOMPARE(w->Pagecontrol2->currentIndex(), 2);
 }
 
