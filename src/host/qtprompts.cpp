@@ -24,6 +24,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString titleOr(const QString &caption)
@@ -51,8 +53,10 @@ void giveRoomToTheLists(QFileDialog &dlg)
             header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
     // A long folder name may still be cut, but not a short one.
-    if (auto *places = dlg.findChild<QListView *>(QStringLiteral("sidebar")))
-        places->setMinimumWidth(std::min(220, places->sizeHintForColumn(0) + 2 * places->frameWidth() + 8));
+    if (auto *places = dlg.findChild<QListView *>(QStringLiteral("sidebar"))) {
+        const int names = places->sizeHintForColumn(0) + 2 * places->frameWidth() + 8;
+        places->setMinimumWidth(std::min(220, names));
+    }
 }
 
 bool runFileDialog(QWidget *parent, Prompts::FileDialog &d, QFileDialog::AcceptMode mode,
