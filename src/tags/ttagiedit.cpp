@@ -25,7 +25,7 @@ TTagiedit::TTagiedit(Host &host, Prompts &prompts, SettingsModel &settings)
     Memo2 = addLogAndButtons("Memo2");
 
     resize(442, 184);
-    setMinimumSize(minimumSizeHint().expandedTo(QSize(300, 160)));
+    setMinimumWidth(300);
 
     connect(Edit1, &QLineEdit::returnPressed, this, &TTagiedit::Edit1KeyDown);
     connect(Edit1, &QLineEdit::cursorPositionChanged, this, [this] { showCaret(Edit1); });

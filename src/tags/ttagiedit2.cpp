@@ -41,7 +41,8 @@ TTagiedit2::TTagiedit2(Host &host, Prompts &prompts, SettingsModel &settings,
     Memo1 = addLogAndButtons("Memo1");
 
     resize(443, 241);
-    setMinimumSize(minimumSizeHint().expandedTo(QSize(300, 200)));
+    // The height follows the layout, which grows when the group box gets its title.
+    setMinimumWidth(300);
 
     connect(Edit1, &QLineEdit::returnPressed, this, &TTagiedit2::Edit1KeyDown);
     connect(Edit2, &QLineEdit::returnPressed, this, &TTagiedit2::Edit2KeyDown);

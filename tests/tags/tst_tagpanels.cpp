@@ -138,6 +138,7 @@ private slots:
     void tooShortCopyIsTold_data();
     void tooShortCopyIsTold();
     void libraryWorksAfterABadSettingsLine();
+    void editorsShowTheirFieldsWhole();
 };
 
 void TestTagPanels::pagesListTheirItems()
@@ -855,6 +856,27 @@ void TestTagPanels::libraryWorksAfterABadSettingsLine()
     p.panels->library->StringGrid5DblClick();
     QCOMPARE(p.w->editor().Text(), QStringLiteral("<A id=\"\"></A>"));
     QCOMPARE(p.w->editor().SelStart(), 7);
+}
+
+void TestTagPanels::editorsShowTheirFieldsWhole()
+{
+    Program p;
+    // Loading a row gives each editor's group box its title, which takes room of its own.
+    p.panels->StringGrid1->setCurrentCell(2, 1);
+    p.panels->library->StringGrid5->setCurrentCell(12, 1);
+    QStringList squeezed;
+    for (QDialog *ed : {static_cast<QDialog *>(p.f.windows->Tagiedit),
+                        static_cast<QDialog *>(p.f.windows->Tagiedit2)}) {
+        QTimer::singleShot(0, ed, [ed, &squeezed] {
+            for (QLineEdit *field : ed->findChildren<QLineEdit *>()) {
+                if (field->isVisible() && field->height() < field->sizeHint().height())
+                    squeezed << ed->objectName() + QLatin1Char('.') + field->objectName();
+            }
+            ed->reject();
+        });
+        ed->exec();
+    }
+    QCOMPARE(squeezed, QStringList());
 }
 
 QTEST_MAIN(TestTagPanels)
