@@ -143,6 +143,10 @@ QComboBox *TagToolbar::fontBox(const char *name, int width, const QStringList &i
     box->addItems(items);
     box->setMaxVisibleItems(items.size());
     box->setEditText(text);
+    // An editable box also reports a choice when its text names an item and the text
+    // is left by Enter or by the focus, as when the list opens; only the list chooses.
+    QObject::disconnect(box->lineEdit(), &QLineEdit::returnPressed, box, nullptr);
+    QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
     box->setFixedSize(width, ButtonHeight - 1);
     box->setFocusPolicy(Qt::ClickFocus);
     box->setToolTip(hint);

@@ -85,6 +85,7 @@ private slots:
     void controlsInOrderWithHints();
     void wrapAndPair_data();
     void wrapAndPair();
+    void fontBoxesInsertOnChoiceOnly_data();
     void fontBoxesInsertOnChoiceOnly();
     void lineAndAreaChoices_data();
     void lineAndAreaChoices();
@@ -216,25 +217,57 @@ void TestTagToolbar::wrapAndPair()
     QCOMPARE(w->editor().Text(), text);
 }
 
+void TestTagToolbar::fontBoxesInsertOnChoiceOnly_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");      // nothing: the box only gets and loses the focus
+    QTest::addColumn<bool>("enter");         // leaves the box by Enter, else by the editor
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("tag");
+
+    const QString face = QStringLiteral("<FONT FACE=\"Verdana\"></FONT>abc");
+    const QString size = QStringLiteral("<FONT SIZE=\"7\"></FONT>abc");
+    // The starting text "MS Sans Serif" is an item, but not the box's first one.
+    QTest::newRow("face, focus in and out") << "ComboBox1" << "" << false << "Verdana" << face;
+    QTest::newRow("face, other text, Enter") << "ComboBox1" << "Oma fontti" << true << "Verdana" << face;
+    QTest::newRow("face, an item typed, Enter") << "ComboBox1" << "Impact" << true << "Verdana" << face;
+    QTest::newRow("face, an item typed, left") << "ComboBox1" << "Impact" << false << "Verdana" << face;
+    QTest::newRow("size, an item typed, Enter") << "ComboBox2" << "5" << true << "7" << size;
+    QTest::newRow("size, an item typed, left") << "ComboBox2" << "5" << false << "7" << size;
+}
+
 void TestTagToolbar::fontBoxesInsertOnChoiceOnly()
 {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QString, chosen);
+    QFETCH(QString, tag);
     AppFixture f;
     TMainForm *w = mainForm(f);
     TagToolbar *bar = tagBar(f);
     showMainWindow(w);
     w->editor().setText(QStringLiteral("abc"));
+    auto *combo = bar->findChild<QComboBox *>(box);
+    QVERIFY(combo);
 
-    // Typing a face and pressing Enter neither inserts a tag nor adds an item.
-    bar->ComboBox1->setFocus();
-    bar->ComboBox1->lineEdit()->selectAll();
-    QTest::keyClicks(bar->ComboBox1->lineEdit(), QStringLiteral("Oma fontti"));
-    QTest::keyClick(bar->ComboBox1->lineEdit(), Qt::Key_Return);
+    // Typing, Enter or leaving the box neither inserts a tag nor adds an item.
+    QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+    QTRY_VERIFY(combo->lineEdit()->hasFocus());
+    if (!typed.isEmpty()) {
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+    }
+    if (enter)
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    w->ColorMemo1->setFocus();
+    QTRY_VERIFY(!combo->lineEdit()->hasFocus());
     QCOMPARE(w->editor().Text(), QStringLiteral("abc"));
-    QCOMPARE(bar->ComboBox1->count(), 14);
+    QCOMPARE(combo->count(), box == QLatin1String("ComboBox1") ? 14 : 6);
 
     // A later choice from the list uses the chosen item, not the typed text.
-    chooseFromList(bar->ComboBox1, QStringLiteral("Verdana"));
-    QCOMPARE(w->editor().Text(), QStringLiteral("<FONT FACE=\"Verdana\"></FONT>abc"));
+    chooseFromList(combo, chosen);
+    QCOMPARE(w->editor().Text(), tag);
 }
 
 void TestTagToolbar::lineAndAreaChoices_data()
