@@ -31,8 +31,10 @@ void apply(SettingsReader &reader, QWidget *w, const Lines &lines)
         const int top = reader.number(lines.top), left = reader.number(lines.left);
         w->setWindowState(w->windowState()
                           & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-        w->move(position(left), position(top));
-        w->resize(extent(width, w->minimumWidth()), extent(height, w->minimumHeight()));
+        // The client area: a window already on screen may not know its frame yet, and a
+        // frame position would then put the client there, one title bar higher each start.
+        w->setGeometry(position(left), position(top), extent(width, w->minimumWidth()),
+                       extent(height, w->minimumHeight()));
     }
 }
 
@@ -42,7 +44,7 @@ void gather(SettingsFile &file, const QWidget *w, const Lines &lines)
     file.setLine(lines.state, maximized ? QStringLiteral("Max") : QStringLiteral("Min"));
     if (maximized && !w->isVisible())
         return;
-    const QRect r(w->pos(), w->size());
+    const QRect r = w->geometry();
     file.setNumber(lines.width, r.width());
     file.setNumber(lines.height, r.height());
     file.setNumber(lines.top, r.y());

@@ -19,8 +19,8 @@ int position(int value);
 // "Max" maximizes the window, "Min" gives it the size and place of the lines (a line
 // without a number stops applying); anything else leaves it as it is.
 void apply(SettingsReader &reader, QWidget *window, const Lines &lines);
-// The state, and the place of the frame with the size of the client area; a maximized
-// window that was never shown keeps the lines of its size.
+// The state, and the place and size of the client area; a maximized window that was never
+// shown keeps the lines of its size.
 void gather(SettingsFile &file, const QWidget *window, const Lines &lines);
 // Registers both for the window at step.
 void registerWindow(SettingsModel &settings, SettingsModel::Step step, QWidget *window,

@@ -97,6 +97,7 @@ private slots:
     void firstStartWritesDefaultsAndApplies();
     void windowStates_data();
     void windowStates();
+    void shownWindowKeepsItsPlace();
     void tagPanelWidth_data();
     void tagPanelWidth();
     void rawPageEditsAndSave();
@@ -182,7 +183,7 @@ void TstSettingsDialog::windowStates()
     QVERIFY(imageMap->windowState() & Qt::WindowMaximized);   // its own line says "Max"
     QWidget *normal = mainState == "Min" ? main : preview;
     const QRect expected = mainState == "Min" ? QRect(40, 30, 900, 640) : QRect(80, 70, 500, 300);
-    QCOMPARE(QRect(normal->pos(), normal->size()), expected);
+    QCOMPARE(normal->geometry(), expected);
 
     // Saving writes the states back.
     s.dialog()->Button1Click();
@@ -194,6 +195,29 @@ void TstSettingsDialog::windowStates()
                                                QString::number(expected.height()),
                                                QString::number(expected.y()),
                                                QString::number(expected.x())}));
+}
+
+void TstSettingsDialog::shownWindowKeepsItsPlace()
+{
+    // The settings are applied once the main window is on screen, when a window system may
+    // not yet have told the size of its frame: the lines hold the client area, which needs
+    // no frame to be put back, so a save and a load leave the window where it was.
+    Started s;
+    QWidget *main = s.main();
+    main->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    const QRect placed(120, 90, 700, 500);
+    main->setGeometry(placed);
+    QTRY_COMPARE(main->geometry(), placed);
+
+    s.dialog()->Button1Click();
+    const QStringList saved = savedLines(s.f.services->settingsFile);
+    QCOMPARE(saved[MainState], QStringLiteral("Min"));
+    QCOMPARE(saved.mid(MainWidth, 4), (QStringList{"700", "500", "90", "120"}));
+
+    main->setGeometry(QRect(10, 10, 400, 300));
+    s.dialog()->BitBtn2Click();
+    QTRY_COMPARE(main->geometry(), placed);
 }
 
 void TstSettingsDialog::tagPanelWidth_data()
