@@ -124,17 +124,19 @@ TProjekti::TProjekti(Host &host, SettingsModel &settings, ViewStates &views)
             m_views.set(ViewStates::Switch::ProjectWindow, shown, ViewStates::Origin::Settings);
             const int top = lines.number(ProjectTop), left = lines.number(ProjectLeft);
             const int width = lines.number(ProjectWidth), height = lines.number(ProjectHeight);
-            move(WindowPlacement::position(left), WindowPlacement::position(top));
-            resize(WindowPlacement::extent(width, minimumWidth()),
-                   WindowPlacement::extent(height, minimumHeight()));
+            // The client area, as for the other windows: this one may be on screen already.
+            setGeometry(WindowPlacement::position(left), WindowPlacement::position(top),
+                        WindowPlacement::extent(width, minimumWidth()),
+                        WindowPlacement::extent(height, minimumHeight()));
         },
         [this](SettingsFile &file) {
             using namespace SettingsLines;
             file.setLine(ProjectShown, isVisible() ? QStringLiteral("1") : QStringLiteral("0"));
-            file.setNumber(ProjectTop, y());
-            file.setNumber(ProjectLeft, x());
-            file.setNumber(ProjectWidth, width());
-            file.setNumber(ProjectHeight, height());
+            const QRect r = geometry();
+            file.setNumber(ProjectTop, r.y());
+            file.setNumber(ProjectLeft, r.x());
+            file.setNumber(ProjectWidth, r.width());
+            file.setNumber(ProjectHeight, r.height());
         });
 }
 

@@ -83,6 +83,7 @@ private slots:
     void pleaseWaitFromLinesAsShown();
     void pleaseWaitMovesDuringTheScan();
     void shownAtStartIsTicked();
+    void shownAtStartKeepsItsPlace();
 };
 
 void TestProjekti::refreshListsTheEntries()
@@ -376,6 +377,29 @@ void TestProjekti::shownAtStartIsTicked()
         for (const QAction *a : menu->actions())
             if (a->isCheckable() && !a->icon().isNull())
                 QVERIFY2(!a->isIconVisibleInMenu(), qPrintable(a->objectName()));
+}
+
+void TestProjekti::shownAtStartKeepsItsPlace()
+{
+    // Shown before its place is applied, when a window system may not yet know its frame:
+    // the lines hold the client area, so a save and the next start put it back unmoved.
+    AppFixture f(false);
+    QStringList lines = DefaultSettings::lines(QDir::homePath());
+    lines[SettingsLines::ProjectShown] = QStringLiteral("1");
+    lines[SettingsLines::ProjectTop] = QStringLiteral("90");
+    lines[SettingsLines::ProjectLeft] = QStringLiteral("120");
+    QVERIFY(SettingsFile::writeLines(f.services->settingsFile, lines));
+    mainForm(f)->show();
+    QCoreApplication::processEvents();
+    QWidget *project = f.windows->Projekti;
+    QVERIFY(project->isVisible());
+    QTRY_COMPARE(project->geometry(), QRect(120, 90, 171, 350));
+
+    f.windows->Asetukset->Button1Click();
+    const auto saved = SettingsFile::readLines(f.services->settingsFile);
+    QVERIFY(saved);
+    QCOMPARE(saved->mid(SettingsLines::ProjectTop, 4),
+             (QStringList{"90", "120", "171", "350"}));
 }
 
 QTEST_MAIN(TestProjekti)
