@@ -1,5 +1,6 @@
 #include "host/appservices.h"
 #include "app/appwindows.h"
+#include "base/datetimetext.h"
 #include "base/documentfile.h"
 #include "base/documentjournal.h"
 #include "base/finnishqttexts.h"
@@ -26,6 +27,9 @@ int main(int argc, char *argv[])
     // Installed last, so asked first: the few texts that translation lacks.
     FinnishQtTexts missingFinnish;
     app.installTranslator(&missingFinnish);
+
+    // Dates, times and numbers in the user's regional formats, Finnish without any.
+    QLocale::setDefault(DateTimeText::regional());
 
     QtPrompts prompts;
     SystemLauncher launcher;

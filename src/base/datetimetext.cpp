@@ -45,3 +45,10 @@ QString DateTimeText::withoutZone(const QString &format)
     }
     return out.trimmed();
 }
+
+QLocale DateTimeText::regional(const QLocale &system)
+{
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::Finnish, QLocale::Finland);
+    return system;
+}

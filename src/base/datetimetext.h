@@ -16,4 +16,7 @@ public:
     static QString longTimeFormat(const QLocale &locale = QLocale::system());
     // A time format without its time-zone fields, their brackets and their blanks.
     static QString withoutZone(const QString &timeFormat);
+    // The locale that dates and times follow: the system's, or Finnish when the system names
+    // no region (the C locale), as every other text of the program is Finnish.
+    static QLocale regional(const QLocale &system = QLocale::system());
 };

@@ -22,6 +22,8 @@ void TestDateTimeText::localeTexts_data()
                              << QStringLiteral("12.12.2026") << QStringLiteral("21.46.38");
     QTest::newRow("American") << QLocale(QLocale::English, QLocale::UnitedStates)
                               << QStringLiteral("12/12/26") << QStringLiteral("9:46:38 PM");
+    QTest::newRow("no region (C)") << QLocale::c()
+                                   << QStringLiteral("12.12.2026") << QStringLiteral("21.46.38");
     QTest::newRow("Chinese, zone first") << QLocale(QLocale::Chinese, QLocale::China)
                                          << QStringLiteral("2026/12/12") << QStringLiteral("21:46:38");
 }
@@ -31,6 +33,7 @@ void TestDateTimeText::localeTexts()
     QFETCH(QLocale, locale);
     QFETCH(QString, date);
     QFETCH(QString, time);
+    locale = DateTimeText::regional(locale);
     QCOMPARE(DateTimeText::shortDate(QDate(2026, 12, 12), locale), date);
     QCOMPARE(DateTimeText::longTime(QTime(21, 46, 38), locale), time);
 }
