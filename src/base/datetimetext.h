@@ -10,10 +10,10 @@
 class DateTimeText
 {
 public:
-    static QString shortDate(const QDate &date, const QLocale &locale = QLocale::system());
-    static QString longTime(const QTime &time, const QLocale &locale = QLocale::system());
+    static QString shortDate(const QDate &date, const QLocale &locale = QLocale());
+    static QString longTime(const QTime &time, const QLocale &locale = QLocale());
     // The locale's long time format with its time-zone fields taken out.
-    static QString longTimeFormat(const QLocale &locale = QLocale::system());
+    static QString longTimeFormat(const QLocale &locale = QLocale());
     // A time format without its time-zone fields, their brackets and their blanks.
     static QString withoutZone(const QString &timeFormat);
     // The locale that dates and times follow: the system's, or Finnish when the system names

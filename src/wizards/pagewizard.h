@@ -68,5 +68,5 @@ private:
     TPolku &m_folders;
     SiteGenerator m_generator;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
-    QLocale m_locale = QLocale::system();
+    QLocale m_locale; // the default locale, which start-up sets to the regional one
 };

@@ -75,7 +75,7 @@ public:
     // the checked own pages. Without frames there is only Index. The date and time in
     // each page's comment are now's, written as locale writes them.
     void build(const SiteValues &values, const QDateTime &now,
-               const QLocale &locale = QLocale::system());
+               const QLocale &locale = QLocale());
     const QList<Page> &pages() const { return m_pages; }
     // Forgets the pages built last.
     void clear() { m_pages.clear(); }

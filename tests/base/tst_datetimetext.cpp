@@ -11,6 +11,7 @@ private slots:
     void localeTexts();
     void zoneRemoved_data();
     void zoneRemoved();
+    void defaultsFollowTheProgramsLocale();
 };
 
 void TestDateTimeText::localeTexts_data()
@@ -55,6 +56,18 @@ void TestDateTimeText::zoneRemoved()
     QFETCH(QString, format);
     QFETCH(QString, expected);
     QCOMPARE(DateTimeText::withoutZone(format), expected);
+}
+
+void TestDateTimeText::defaultsFollowTheProgramsLocale()
+{
+    // Start-up sets the regional locale as the default; the system's may be the C locale.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+    const QString date = DateTimeText::shortDate(QDate(2026, 12, 13));
+    const QString time = DateTimeText::longTime(QTime(8, 5, 1));
+    QLocale::setDefault(before);
+    QCOMPARE(date, QStringLiteral("13.12.2026"));
+    QCOMPARE(time, QStringLiteral("8.05.01"));
 }
 
 QTEST_APPLESS_MAIN(TestDateTimeText)
