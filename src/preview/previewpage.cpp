@@ -122,6 +122,9 @@ void PreviewPage::showBrowserPanel()
     m_ownLoad = true;
     m_host.showPreviewPanel();
     m_ownLoad = false;
+    // The command showed the browser itself; reported, the refresh would hide it again
+    // over an untitled document.
+    m_visibilityPending = false;
 }
 
 void PreviewPage::ShowWebPage(const QString &address)

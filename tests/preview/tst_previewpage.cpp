@@ -45,6 +45,8 @@ private slots:
     void fileShownInBrowserOverUntitledDocument();
     void f11OnShownPageRefreshes();
     void browserVisibilityChangeRefreshes();
+    void shownWindowKeepsCommandPagesOverUntitledDocument_data();
+    void shownWindowKeepsCommandPagesOverUntitledDocument();
     void browserPreviewOfDocumentWithoutFile();
 };
 
@@ -288,6 +290,45 @@ void TestPreviewPage::browserVisibilityChangeRefreshes()
     QCoreApplication::processEvents();
     QCOMPARE(p.lastLoad(), QUrl::fromLocalFile(path));
     QCOMPARE(p.browser->loads.size(), 3);
+}
+
+void TestPreviewPage::shownWindowKeepsCommandPagesOverUntitledDocument_data()
+{
+    QTest::addColumn<bool>("fromPreviewPage");
+    QTest::addColumn<bool>("file");
+    QTest::newRow("F1 from the editing page") << false << false;
+    QTest::newRow("F1 on the preview page") << true << false;
+    QTest::newRow("file from the editing page") << false << true;
+    QTest::newRow("file on the preview page") << true << true;
+}
+
+void TestPreviewPage::shownWindowKeepsCommandPagesOverUntitledDocument()
+{
+    // In the shown window the browser panel's appearance is a visibility change of the
+    // browser; the page the command showed must stay, though the document is untitled.
+    QFETCH(bool, fromPreviewPage);
+    QFETCH(bool, file);
+    Preview p;
+    TMainForm *w = p.main();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    if (fromPreviewPage)
+        actionNamed(w, "N21")->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(!p.panelShown());
+
+    const QString path = p.f.tempPath(QStringLiteral("Index.htm"));
+    writeFile(path, "<P>");
+    const QString address = file ? path : WebAddresses::help();
+    if (file)
+        p.page()->ShowFileInBrowser(path);
+    else
+        actionNamed(w, "Onlineohje2")->trigger();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(p.panelShown());
+    QCOMPARE(p.page()->Edit1->text(), address);
+    QCOMPARE(p.browser->loads, QList<QUrl>{WebAddresses::toUrl(address)});
 }
 
 void TestPreviewPage::browserPreviewOfDocumentWithoutFile()
