@@ -58,18 +58,22 @@ PageWizard::PageWizard(Host &host, Prompts &prompts, TSivuvelho_sivu1 &frames,
 
     // All pages are one size, the size the fullest of them needs.
     QSize size(600, 420);
-    for (PageWizardWindow *page : {static_cast<PageWizardWindow *>(&m_frames),
-                                   static_cast<PageWizardWindow *>(&m_pages),
-                                   static_cast<PageWizardWindow *>(&m_fonts),
-                                   static_cast<PageWizardWindow *>(&m_images),
-                                   static_cast<PageWizardWindow *>(&m_links)})
+    for (PageWizardWindow *page : allPages())
         size = size.expandedTo(page->minimumSizeHint());
-    for (PageWizardWindow *page : {static_cast<PageWizardWindow *>(&m_frames),
-                                   static_cast<PageWizardWindow *>(&m_pages),
-                                   static_cast<PageWizardWindow *>(&m_fonts),
-                                   static_cast<PageWizardWindow *>(&m_images),
-                                   static_cast<PageWizardWindow *>(&m_links)})
+    fitPageSize(size);
+}
+
+QList<PageWizardWindow *> PageWizard::allPages() const
+{
+    return {&m_frames, &m_pages, &m_fonts, &m_images, &m_links};
+}
+
+QSize PageWizard::fitPageSize(const QSize &atLeast)
+{
+    const QSize size = atLeast.expandedTo(m_frames.minimumSize());
+    for (PageWizardWindow *page : allPages())
         page->setFixedSize(size);
+    return size;
 }
 
 void PageWizard::resetRunValues()

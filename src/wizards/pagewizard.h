@@ -30,6 +30,7 @@ public:
 
     void resetRunValues() override;
     void start() override;
+    QSize fitPageSize(const QSize &atLeast) override;
 
     // The size after "koko:" on the fonts page; the table wizard's font size.
     QString fontSizeText() const;
@@ -57,6 +58,7 @@ private:
     void fontsBack();
     void openFolderChooser();
     bool framed() const;
+    QList<PageWizardWindow *> allPages() const;
 
     Host &m_host;
     Prompts &m_prompts;

@@ -1,5 +1,6 @@
 #pragma once
 // What the wizard start page asks of the page wizard's chain of windows.
+#include <QSize>
 
 class PageWizardEntry
 {
@@ -11,4 +12,7 @@ public:
     // "Ohjattu sivu luominen": enables the links page's two buttons and runs the chain
     // from the frames page until it is closed or the site has been built.
     virtual void start() = 0;
+    // The start page and the chain's windows are one size: the pages grow to at least
+    // the given size, and the size they then have is returned.
+    virtual QSize fitPageSize(const QSize &atLeast) { return atLeast; }
 };

@@ -131,6 +131,9 @@ void TSivuvelho::setWizards(TTaulukkovelho *tableWizard, Tintkuva *imageMapEdito
 void TSivuvelho::setPageWizard(PageWizardEntry *pageWizard)
 {
     m_pageWizard = pageWizard;
+    // Moving on shows the next window in this one's place, so they share one size.
+    if (pageWizard)
+        setFixedSize(pageWizard->fitPageSize(size()));
 }
 
 TSivuvelho::Choice TSivuvelho::choice() const
@@ -153,7 +156,6 @@ QToolButton *TSivuvelho::choiceButton(Choice choice) const
 
 void TSivuvelho::run()
 {
-    centreOnScreen(this);
     Seuraava->setFocus();
     const bool next = exec() == QDialog::Accepted;
     if (next) {
@@ -176,6 +178,16 @@ void TSivuvelho::run()
         }
     }
     setChoice(Choice::PageWizard);
+}
+
+void TSivuvelho::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred once, as the pages are, so moving on shows the next page in this place.
+    if (m_centred)
+        return;
+    m_centred = true;
+    centreOnScreen(this);
 }
 
 void TSivuvelho::SeuraavaClick()

@@ -49,9 +49,13 @@ public:
     void SeuraavaClick();
     void SuljeClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QToolButton *m_buttons[3] = {};
     TTaulukkovelho *m_tableWizard = nullptr;
     Tintkuva *m_imageMapEditor = nullptr;
     PageWizardEntry *m_pageWizard = nullptr;
+    bool m_centred = false;
 };

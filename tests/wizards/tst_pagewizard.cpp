@@ -6,6 +6,7 @@
 #include "support/scriptedprompts.h"
 #include "wizards/pagewizard.h"
 #include "wizards/tpolku.h"
+#include "wizards/tsivuvelho.h"
 #include "wizards/tsivuvelho_sivu1.h"
 #include "wizards/tsivuvelho_sivu2.h"
 #include "wizards/tsivuvelho_sivu3.h"
@@ -85,6 +86,7 @@ class TestPageWizard : public QObject
     Q_OBJECT
 private slots:
     void defaultsGiveTheExamplePage();
+    void startPageAndPagesShareOneSize();
     void pagesPageOnlyWithFrames_data();
     void pagesPageOnlyWithFrames();
     void closingWritesNothing_data();
@@ -114,6 +116,19 @@ void TestPageWizard::defaultsGiveTheExamplePage()
     QCOMPARE(w.host.sites, QStringList{w.dir.path()});
     QCOMPARE(readAll(w.dir.filePath(QStringLiteral("Index.htm"))),
              readAll(QFINDTESTDATA("golden/example/Index.htm")));
+}
+
+void TestPageWizard::startPageAndPagesShareOneSize()
+{
+    // Moving on from the start page shows the next window in the same place and size.
+    Wizard w;
+    TSivuvelho start;
+    start.setPageWizard(&w.wizard);
+    QCOMPARE(start.minimumSize(), start.maximumSize());
+    for (QWidget *page : std::initializer_list<QWidget *>{&w.frames, &w.pages, &w.fonts, &w.images, &w.links}) {
+        QCOMPARE(page->minimumSize(), start.minimumSize());
+        QCOMPARE(page->maximumSize(), start.maximumSize());
+    }
 }
 
 void TestPageWizard::pagesPageOnlyWithFrames_data()
