@@ -24,6 +24,8 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
         switch (column) {
         case Size:
             return isDir(index) ? QString() : FileEntryText::size(size(index));
+        case Type:
+            return typeName(index);
         case Modified:
             return FileEntryText::modified(lastModified(index));
         case Attributes:
@@ -47,6 +49,12 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
         return (section == Size || section == Attributes) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                           : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     return QFileSystemModel::headerData(section, orientation, role);
+}
+
+QString FileListModel::typeName(const QModelIndex &index) const
+{
+    // Folders keep the model's own (translated) name.
+    return isDir(index) ? type(index) : m_typeNames.nameOfFile(fileInfo(index));
 }
 
 Qt::ItemFlags FileListModel::flags(const QModelIndex &index) const

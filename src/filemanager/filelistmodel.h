@@ -1,6 +1,8 @@
 #pragma once
 // The file system as the file list shows it: five columns ("Nimi", "Koko", "Tyyppi",
-// "Muokattu", "Atribuutit") with the size in kilobytes and a Finnish date.
+// "Muokattu", "Atribuutit") with the size in kilobytes, a Finnish type name and a Finnish date.
+#include "filemanager/filetypenames.h"
+
 #include <QFileSystemModel>
 
 class FileListModel : public QFileSystemModel
@@ -15,4 +17,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The type as the "Tyyppi" column shows it, in Finnish.
+    QString typeName(const QModelIndex &index) const;
+
+private:
+    FileTypeNames m_typeNames;
 };

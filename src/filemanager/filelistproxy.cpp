@@ -50,7 +50,7 @@ bool FileListProxy::lessThan(const QModelIndex &left, const QModelIndex &right) 
         break;
     }
     case FileListModel::Type:
-        result = m_collator.compare(m_files->type(l), m_files->type(r));
+        result = m_collator.compare(m_files->typeName(l), m_files->typeName(r));
         break;
     case FileListModel::Modified: {
         const QDateTime a = m_files->lastModified(l), b = m_files->lastModified(r);
