@@ -237,9 +237,16 @@ bool QtPrompts::printerSetup(QWidget *parent, QPrinter &printer)
 bool QtPrompts::input(QWidget *parent, const QString &caption, const QString &label,
                       QString &value)
 {
-    bool ok = false;
-    QString v = QInputDialog::getText(parent, caption, label, QLineEdit::Normal, value, &ok);
-    if (ok)
-        value = v;
-    return ok;
+    QInputDialog dlg(parent);
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(label);
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setTextValue(value);
+    // Room for a whole web address; Qt's own width shows only a few words.
+    if (auto *field = dlg.findChild<QLineEdit *>())
+        field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 50);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    value = dlg.textValue();
+    return true;
 }

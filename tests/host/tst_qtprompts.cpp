@@ -1,15 +1,19 @@
-// The real Qt dialogs behind the prompts: what they offer when they open.
+// The real Qt dialogs behind the prompts: what they offer when they open, answered from a
+// timer while they run.
 #include "host/qtprompts.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
-#include <QTreeView>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +27,8 @@ private slots:
     void saveDialogOffersTheDocumentName();
     void nextDialogStartsInTheLastFolder();
     void fileListShowsItsColumnsWhole();
+    void inputHasRoomForAnAddress_data();
+    void inputHasRoomForAnAddress();
 
 private:
     QTemporaryDir m_config;
@@ -144,6 +150,45 @@ void TestQtPrompts::fileListShowsItsColumnsWhole()
     });
     QVERIFY(!prompts.openFile(nullptr, open));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+void TestQtPrompts::inputHasRoomForAnAddress_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("OK") << true << "http://www.esimerkki.fi/sivut/uutiset.htm";
+    QTest::newRow("cancelled") << false << "vanha.htm";
+}
+
+void TestQtPrompts::inputHasRoomForAnAddress()
+{
+    QFETCH(bool, accept);
+    QtPrompts prompts;
+    const QString address = QStringLiteral("http://www.esimerkki.fi/sivut/uutiset.htm");
+    int fieldWidth = 0, needed = 0;
+    QString caption, shownValue;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        caption = dialog->windowTitle();
+        auto *field = dialog->findChild<QLineEdit *>();
+        QVERIFY(field);
+        shownValue = field->text();
+        fieldWidth = field->width();
+        needed = field->fontMetrics().horizontalAdvance(address);
+        field->setText(address);
+        (accept ? dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)
+                : dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel))
+            ->click();
+    });
+    QString value = QStringLiteral("vanha.htm");
+    QCOMPARE(prompts.input(nullptr, QStringLiteral("Linkki"), QStringLiteral("Linkin osoite:"), value),
+             accept);
+    QCOMPARE(caption, QStringLiteral("Linkki"));
+    QCOMPARE(shownValue, QStringLiteral("vanha.htm"));
+    // A link address of a home page is readable whole while it is typed.
+    QVERIFY2(fieldWidth >= needed, qPrintable(QStringLiteral("%1 < %2").arg(fieldWidth).arg(needed)));
+    QTEST(value, "expected");
 }
 
 QTEST_MAIN(TestQtPrompts)
