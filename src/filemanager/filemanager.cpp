@@ -395,7 +395,12 @@ void FileManager::setView(View view)
     case View::LargeIcons:
         ListIcons->setViewMode(QListView::IconMode);
         ListIcons->setIconSize(QSize(32, 32));
-        ListIcons->setGridSize(QSize(60, 62));
+        {
+            // Room under the icon for a name of a dozen characters, on two lines at most.
+            const QFontMetrics fm = ListIcons->fontMetrics();
+            ListIcons->setGridSize(QSize(std::max(75, fm.averageCharWidth() * 13 + 8),
+                                         32 + 2 * fm.lineSpacing() + 12));
+        }
         ListIcons->setWordWrap(true);
         ListIcons->setFlow(QListView::LeftToRight);
         break;

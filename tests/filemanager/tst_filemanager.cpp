@@ -68,6 +68,7 @@ private slots:
     void deletedFolderSelectsParent();
     void recreatedFolderIsWatchedAgain();
     void viewsButtonCycles();
+    void largeIconsShowWholeNames();
     void explorerModeSwitches();
     void settingsAppliedAndGathered();
     void invalidFilterLineReported();
@@ -329,6 +330,40 @@ void TestFileManager::viewsButtonCycles()
     QCOMPARE(fm->view(), FileManager::View::List);
     QCOMPARE(fm->List->currentWidget(), fm->ListIcons);
     QVERIFY(!fm->Tiedot1->isChecked());
+}
+
+void TestFileManager::largeIconsShowWholeNames()
+{
+    // Names of a usual length wrap under their icons instead of being cut short.
+    Site site;
+    writeFile(site.path("etusivu.html"), "<P>");
+    AppFixture f;
+    FileManager *fm = fileManager(f);
+    fm->setFolder(site.folder);
+    fm->FilterComboBox1->setCurrentIndex(6);
+    QTRY_COMPARE(fm->listedFiles().size(), 4);
+    fm->Suuretkuvakkeet1->trigger();
+    QListView *view = fm->ListIcons;
+    view->resize(400, 300);
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = view->visualRect(index);
+        option.font = view->font();
+        option.decorationSize = view->iconSize();
+        option.decorationPosition = QStyleOptionViewItem::Top;
+        option.decorationAlignment = Qt::AlignCenter;
+        option.displayAlignment = Qt::AlignHCenter | Qt::AlignBottom;
+        option.features = QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDisplay
+                          | QStyleOptionViewItem::HasDecoration;
+        const QSize needed = view->itemDelegateForIndex(index)->sizeHint(option, index);
+        QVERIFY2(needed.height() <= option.rect.height() && needed.width() <= option.rect.width(),
+                 qPrintable(QStringLiteral("%1 needs %2x%3 in %4x%5")
+                                .arg(index.data().toString())
+                                .arg(needed.width()).arg(needed.height())
+                                .arg(option.rect.width()).arg(option.rect.height())));
+    }
 }
 
 void TestFileManager::explorerModeSwitches()
