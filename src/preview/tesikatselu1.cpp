@@ -226,8 +226,10 @@ void TEsikatselu1::BitBtn3Click()
 
 void TEsikatselu1::BitBtn2Click()
 {
-    m_host.openFile(m_path, false);
+    // Closed first: a question or an error of the open command would be hidden behind
+    // this window, which stays on top.
     close();
+    m_host.openFile(m_path, false);
 }
 
 void TEsikatselu1::BitBtn1Click()
@@ -237,8 +239,8 @@ void TEsikatselu1::BitBtn1Click()
 
 void TEsikatselu1::BitBtn4Click()
 {
-    m_host.openFile(m_path, true);
     close();
+    m_host.openFile(m_path, true);
 }
 
 void TEsikatselu1::CheckBox1Click(bool checked)

@@ -48,6 +48,8 @@ private slots:
     void pasteText();
     void openButtons_data();
     void openButtons();
+    void openButtonsAskWithTheWindowOutOfTheWay_data();
+    void openButtonsAskWithTheWindowOutOfTheWay();
     void previewOffOpensAtOnce();
     void unreadableFileIsReported_data();
     void unreadableFileIsReported();
@@ -203,6 +205,36 @@ void TestPreviewBeforeOpen::openButtons()
     QCOMPARE(main->TabSet1->count(), newTab ? 2 : 1);
     QCOMPARE(main->CurrentRow(), path);
     QCOMPARE(main->editor().Text(), QStringLiteral("<HTML>\r\n"));
+    QVERIFY(!w->isVisible());
+}
+
+void TestPreviewBeforeOpen::openButtonsAskWithTheWindowOutOfTheWay_data()
+{
+    QTest::addColumn<bool>("newTab");
+    QTest::newRow("Avaa over a modified document") << false;
+    QTest::newRow("Uusi sivu of a file gone meanwhile") << true;
+}
+
+void TestPreviewBeforeOpen::openButtonsAskWithTheWindowOutOfTheWay()
+{
+    // The window stays on top of the others: a question or an error of the open command
+    // shown while it is up would be hidden behind it, holding up the whole program.
+    QFETCH(bool, newTab);
+    BeforeOpen b;
+    TEsikatselu1 *w = b.window();
+    const QString path = b.file(QStringLiteral("Sivu.htm"), "<HTML>\r\n");
+    if (!newTab)
+        typeInEditor(b.main(), QStringLiteral("muutos"));
+    w->ShowPreviewBeforeOpen(path);
+    QVERIFY(w->isVisible());
+    if (newTab)
+        QVERIFY(QFile::remove(path));
+    bool shownMeanwhile = true;
+    b.f.prompts.whileAsking = [&](const ScriptedPrompts::Asked &) { shownMeanwhile = w->isVisible(); };
+    b.f.prompts.answer(newTab ? Prompts::Ok : Prompts::Cancel);
+    QTest::mouseClick(newTab ? w->BitBtn4 : w->BitBtn2, Qt::LeftButton);
+    QCOMPARE(b.f.prompts.asked().size(), 1);
+    QVERIFY(!shownMeanwhile);
     QVERIFY(!w->isVisible());
 }
 

@@ -38,6 +38,8 @@ Prompts::Button ScriptedPrompts::message(QWidget *, const QString &text, const Q
 {
     Asked q{Kind::Message, text, caption, icon, buttons};
     m_asked << q;
+    if (whileAsking)
+        whileAsking(q);
     Answer a;
     if (!take(Kind::Message, text, a))
         return (buttons & Cancel) ? Cancel : Ok;

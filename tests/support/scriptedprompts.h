@@ -62,6 +62,9 @@ public:
     ScriptedPrompts &printToPdf(const QString &pdfPath);
     ScriptedPrompts &printerSetup() { m_queue.push_back({Kind::PrinterSetup}); return *this; }
 
+    // Runs as each message box is asked, before its answer: what the user sees meanwhile.
+    std::function<void(const Asked &)> whileAsking;
+
     const QList<Asked> &asked() const { return m_asked; }
     QStringList messages() const;       // the texts of the message boxes asked so far
     int pending() const { return int(m_queue.size()); }
