@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -139,6 +140,16 @@ Prompts::Button QtPrompts::message(QWidget *parent, const QString &text, const Q
     box.setStandardButtons(sb);
     if (buttons & Cancel)
         box.setEscapeButton(QMessageBox::Cancel);
+    // A box as narrow as a short text cuts its caption in the frame's title bar, where it
+    // stands in bold beside the frame's buttons.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        QFont bold = box.font();
+        bold.setBold(true);
+        const QFontMetrics title(bold);
+        grid->addItem(new QSpacerItem(title.horizontalAdvance(box.windowTitle()) + 8 * title.height(), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     switch (box.exec()) {
     case QMessageBox::Yes: return Yes;
     case QMessageBox::No: return No;

@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -29,6 +30,7 @@ private slots:
     void fileListShowsItsColumnsWhole();
     void inputHasRoomForAnAddress_data();
     void inputHasRoomForAnAddress();
+    void shortMessageKeepsItsCaptionWhole();
 
 private:
     QTemporaryDir m_config;
@@ -189,6 +191,31 @@ void TestQtPrompts::inputHasRoomForAnAddress()
     // A link address of a home page is readable whole while it is typed.
     QVERIFY2(fieldWidth >= needed, qPrintable(QStringLiteral("%1 < %2").arg(fieldWidth).arg(needed)));
     QTEST(value, "expected");
+}
+
+void TestQtPrompts::shortMessageKeepsItsCaptionWhole()
+{
+    // The window frame's title bar holds the caption in bold beside four buttons; a box as
+    // narrow as its short text cut the program's name to "Zentr...t v2.0".
+    QApplication::setApplicationName(QStringLiteral("Zentrel light v2.0"));
+    QtPrompts prompts;
+    int width = 0;
+    QString caption;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        caption = box->windowTitle();
+        width = box->width();
+        box->button(QMessageBox::No)->click();
+    });
+    QCOMPARE(prompts.message(nullptr, QStringLiteral("Valitse ensin kuva!"), QString(),
+                             Prompts::Icon::Question, Prompts::Yes | Prompts::No),
+             Prompts::No);
+    QCOMPARE(caption, QStringLiteral("Zentrel light v2.0"));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int titleBar = QFontMetrics(bold).horizontalAdvance(caption) + 4 * 24;
+    QVERIFY2(width >= titleBar, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleBar)));
 }
 
 QTEST_MAIN(TestQtPrompts)
