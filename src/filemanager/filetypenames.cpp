@@ -24,6 +24,7 @@ QString FileTypeNames::nameOfFile(const QFileInfo &file) const
 
 QString FileTypeNames::name(const QString &mimeName, const QString &fallback) const
 {
+    const QMutexLocker lock(&m_lock);
     auto known = m_names.constFind(mimeName);
     if (known == m_names.constEnd())
         known = m_names.insert(mimeName, finnishComment(mimeName));

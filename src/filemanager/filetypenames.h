@@ -1,7 +1,9 @@
 #pragma once
 // The file list's type names in Finnish, whatever the user's locale: the Finnish
 // description of the file's type from the shared MIME database, else the type's own.
+// Safe to use from the file system model's own thread.
 #include <QHash>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 
@@ -23,5 +25,6 @@ private:
     QString finnishComment(const QString &mimeName) const;
 
     QStringList m_folders;
+    mutable QMutex m_lock;
     mutable QHash<QString, QString> m_names;
 };

@@ -10,4 +10,5 @@ target_sources(zentrel_core PRIVATE
 target_sources(zentrel_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/filemanager.h ${CMAKE_CURRENT_LIST_DIR}/filemanager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filemanager_commands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filelisticons.h ${CMAKE_CURRENT_LIST_DIR}/filelisticons.cpp
 )

@@ -1,6 +1,9 @@
 // The file manager panel, driven through the real main window in a temporary folder.
 #include "controls/folderrootsproxy.h"
+#include "filemanager/filelistmodel.h"
+#include "filemanager/filelistproxy.h"
 #include "filemanager/filemanager.h"
+#include "filemanager/filetypenames.h"
 #include "filemanager/folderwatcher.h"
 #include "preview/fakebrowser.h"
 #include "preview/previewpage.h"
@@ -69,6 +72,7 @@ private slots:
     void recreatedFolderIsWatchedAgain();
     void viewsButtonCycles();
     void largeIconsShowWholeNames();
+    void typesKnownByNameWithoutReading();
     void explorerModeSwitches();
     void settingsAppliedAndGathered();
     void invalidFilterLineReported();
@@ -364,6 +368,26 @@ void TestFileManager::largeIconsShowWholeNames()
                                 .arg(needed.width()).arg(needed.height())
                                 .arg(option.rect.width()).arg(option.rect.height())));
     }
+}
+
+void TestFileManager::typesKnownByNameWithoutReading()
+{
+    // Reading a file to learn its type can wait for ever (a kernel log, a hung network
+    // share), on the window's thread too: a page without an extension is of no known type.
+    Site site;
+    writeFile(site.path("LUEMINUT"), "<html><body>ilman pistett\xe4</body></html>\n");
+    AppFixture f;
+    FileManager *fm = fileManager(f);
+    fm->setFolder(site.folder);
+    fm->setFilterIndex(6);
+    auto *proxy = qobject_cast<FileListProxy *>(fm->ListDetails->model());
+    QVERIFY(proxy);
+    FileListModel *model = proxy->files();
+    const QModelIndex index = model->index(site.path("LUEMINUT"));
+    QVERIFY(index.isValid());
+    const QString byName = FileTypeNames().nameOfFile(QFileInfo(site.path("LUEMINUT")));
+    QTRY_COMPARE(model->type(index), byName);
+    QCOMPARE(model->typeName(index), byName);
 }
 
 void TestFileManager::explorerModeSwitches()
