@@ -1,7 +1,7 @@
 #pragma once
 // The file system as the file list shows it: five columns ("Nimi", "Koko", "Tyyppi",
 // "Muokattu", "Atribuutit") with the size in kilobytes, a Finnish type name and a Finnish date.
-#include "filemanager/filetypenames.h"
+#include "controls/filetypenames.h"
 
 #include <QFileSystemModel>
 

@@ -2,7 +2,7 @@
 // The file manager panel at the left of the main window: the drive and path box, the folder
 // tree, the file type box, the button row and the file list. The three browsing controls
 // show the same folder; a watcher follows changes of that folder made outside the program.
-#include "filemanager/filelisticons.h"
+#include "controls/filetypeicons.h"
 #include "filemanager/filemask.h"
 
 #include <QObject>
@@ -127,7 +127,7 @@ private:
     Host &m_host;
     Prompts &m_prompts;
     SettingsModel &m_settings;
-    FileListIcons m_icons;
+    FileTypeIcons m_icons;
     FolderBrowser *m_browser = nullptr;
     FileListModel *m_listModel = nullptr;
     FileListProxy *m_listProxy = nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/dialogfilter.h"
 #include "base/documenttable.h"
+#include "controls/filetypeicons.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -63,7 +64,10 @@ void giveRoomToTheLists(QFileDialog &dlg)
 bool runFileDialog(QWidget *parent, Prompts::FileDialog &d, QFileDialog::AcceptMode mode,
                    bool withPreview, QString &lastFolder)
 {
+    // Types in Finnish, and no file read to learn its type: that could wait for ever.
+    FileTypeIcons icons;
     QFileDialog dlg(parent, d.caption);
+    dlg.setIconProvider(&icons);
     dlg.setAcceptMode(mode);
     dlg.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                     : QFileDialog::ExistingFile);

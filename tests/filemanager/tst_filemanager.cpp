@@ -1,9 +1,9 @@
 // The file manager panel, driven through the real main window in a temporary folder.
+#include "controls/filetypenames.h"
 #include "controls/folderrootsproxy.h"
 #include "filemanager/filelistmodel.h"
 #include "filemanager/filelistproxy.h"
 #include "filemanager/filemanager.h"
-#include "filemanager/filetypenames.h"
 #include "filemanager/folderwatcher.h"
 #include "preview/fakebrowser.h"
 #include "preview/previewpage.h"
@@ -387,6 +387,8 @@ void TestFileManager::typesKnownByNameWithoutReading()
     QVERIFY(index.isValid());
     const QString byName = FileTypeNames().nameOfFile(QFileInfo(site.path("LUEMINUT")));
     QTRY_COMPARE(model->type(index), byName);
+    // And the "Tyyppi" column shows it.
+    QCOMPARE(model->data(index.siblingAtColumn(FileListModel::Type)).toString(), byName);
     QCOMPARE(model->typeName(index), byName);
 }
 

@@ -2,11 +2,14 @@
 // timer while they run.
 #include "host/qtprompts.h"
 
+#include "controls/filetypenames.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -31,6 +34,7 @@ private slots:
     void inputHasRoomForAnAddress_data();
     void inputHasRoomForAnAddress();
     void shortMessageKeepsItsCaptionWhole();
+    void fileDialogTypesInFinnishByName();
 
 private:
     QTemporaryDir m_config;
@@ -216,6 +220,42 @@ void TestQtPrompts::shortMessageKeepsItsCaptionWhole()
     bold.setBold(true);
     const int titleBar = QFontMetrics(bold).horizontalAdvance(caption) + 4 * 24;
     QVERIFY2(width >= titleBar, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleBar)));
+}
+
+void TestQtPrompts::fileDialogTypesInFinnishByName()
+{
+    // The dialog's "Tyyppi" column is Finnish like the rest of it, and a file is typed by
+    // its name: a page without an extension is of no known type, though it holds HTML.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("kuvat")));
+    const QString page = dir.filePath(QStringLiteral("LUEMINUT"));
+    {
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html><body>sivu</body></html>\n");
+    }
+    const FileTypeNames names;
+    QtPrompts prompts;
+    QString folderType, pageType;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *model = dialog->findChild<QFileSystemModel *>();
+        QVERIFY(model);
+        QTRY_VERIFY(model->index(page).isValid());
+        folderType = model->type(model->index(dir.filePath(QStringLiteral("kuvat"))));
+        QTRY_COMPARE(model->type(model->index(page)),
+                     names.nameOfFile(QFileInfo(page)));
+        pageType = model->type(model->index(page));
+        dialog->reject();
+    });
+    Prompts::FileDialog request;
+    request.caption = QStringLiteral("Avaa");
+    request.filters = {QStringLiteral("Kaikki tiedostot (*.*)")};
+    request.directory = dir.path();
+    QVERIFY(!prompts.openFile(nullptr, request));
+    QCOMPARE(folderType, names.name(QStringLiteral("inode/directory"), QStringLiteral("Folder")));
+    QCOMPARE(pageType, names.nameOfFile(QFileInfo(page)));
 }
 
 QTEST_MAIN(TestQtPrompts)

@@ -1,4 +1,4 @@
-#include "filemanager/filetypenames.h"
+#include "controls/filetypenames.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #pragma once
-// The file list's type names in Finnish, whatever the user's locale: the Finnish
+// Type names of files in Finnish, whatever the user's locale: the Finnish
 // description of the file's type from the shared MIME database, else the type's own.
 // Safe to use from the file system model's own thread.
 #include <QHash>

@@ -1,6 +1,5 @@
-// Finnish type names of the file list from a small shared MIME database of our own.
-#include "filemanager/filelistmodel.h"
-#include "filemanager/filetypenames.h"
+// Finnish type names of files from a small shared MIME database of our own.
+#include "controls/filetypenames.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +29,6 @@ private slots:
     void names_data();
     void names();
     void fileTypeByItsName();
-    void listShowsFinnishNames();
 };
 
 void TestFileTypeNames::names_data()
@@ -73,25 +71,6 @@ void TestFileTypeNames::fileTypeByItsName()
     // Known by the extension in any case; the file need not even exist.
     QCOMPARE(names.nameOfFile(QFileInfo(data.filePath(QStringLiteral("Sivu.HTM")))),
              QStringLiteral("HTML-asiakirja"));
-}
-
-void TestFileTypeNames::listShowsFinnishNames()
-{
-    // The list's "Tyyppi" column shows the same names as the system's database gives.
-    QTemporaryDir dir;
-    for (const char *name : {"b.htm", "a.txt"}) {
-        QFile f(dir.filePath(QLatin1String(name)));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-    }
-    FileListModel model;
-    const QModelIndex root = model.setRootPath(dir.path());
-    QTRY_COMPARE(model.rowCount(root), 2);
-    const FileTypeNames names;
-    for (int row = 0; row < 2; ++row) {
-        const QModelIndex type = model.index(row, FileListModel::Type, root);
-        QCOMPARE(model.data(type).toString(), names.nameOfFile(model.fileInfo(type)));
-        QCOMPARE(model.typeName(type), model.data(type).toString());
-    }
 }
 
 QTEST_GUILESS_MAIN(TestFileTypeNames)
