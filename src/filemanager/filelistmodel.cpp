@@ -53,8 +53,7 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
 
 QString FileListModel::typeName(const QModelIndex &index) const
 {
-    // Folders keep the model's own (translated) name.
-    return isDir(index) ? type(index) : m_typeNames.nameOfFile(fileInfo(index));
+    return type(index);
 }
 
 Qt::ItemFlags FileListModel::flags(const QModelIndex &index) const

@@ -1,8 +1,6 @@
 #pragma once
 // The file system as the file list shows it: five columns ("Nimi", "Koko", "Tyyppi",
 // "Muokattu", "Atribuutit") with the size in kilobytes, a Finnish type name and a Finnish date.
-#include "controls/filetypenames.h"
-
 #include <QFileSystemModel>
 
 class FileListModel : public QFileSystemModel
@@ -18,9 +16,7 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // The type as the "Tyyppi" column shows it, in Finnish.
+    // The type as the "Tyyppi" column shows it: the icon provider's (see FileTypeIcons),
+    // in Finnish and by the file's name.
     QString typeName(const QModelIndex &index) const;
-
-private:
-    FileTypeNames m_typeNames;
 };
