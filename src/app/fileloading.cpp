@@ -215,24 +215,19 @@ DocumentFile::SaveResult FileLoading::save(const QString &path, const QTextDocum
         return DocumentFile::save(path, document->toRawText(), encoding, error);
     for (;;) {
         // A second try goes on with the pieces of the first, and copies only what the first
-        // one left (a save that stopped at a character it could not encode).
-        if (!m_pieces || m_piecesOf != document || m_pieces->withdrawn()) {
-            disconnect(m_piecesWatch);
-            m_pieces = std::make_shared<TextPieces>(document->characterCount());
-            m_copier = std::make_unique<DocumentCopier>(document, m_pieces.get());
-            m_piecesOf = document;
-            // Input waits while saving, so nothing should change the text; should anything
-            // do so all the same, the pieces are withdrawn and the save starts again.
-            m_piecesWatch = connect(document, &QTextDocument::contentsChange, this,
-                                    [pieces = m_pieces] { pieces->withdraw(); });
+        // one left (a save that stopped at a character it could not encode). Input waits
+        // while saving, so nothing should change the text; should anything do so all the
+        // same, the pieces are withdrawn and the save starts again.
+        if (!m_copier || m_copied != document || m_copier->pieces()->withdrawn()) {
+            m_copier = std::make_unique<DocumentCopier>(
+                document, std::make_shared<TextPieces>(document->characterCount()));
+            m_copied = document;
         }
-        const std::shared_ptr<TextPieces> pieces = m_pieces;
+        const std::shared_ptr<TextPieces> pieces = m_copier->pieces();
         int copied = 0;
         auto step = [&] {
-            if (pieces->withdrawn())
-                return false;
             const bool more = m_copier->copyPiece(CopyPieceCharacters, CopyPieceNanoseconds);
-            if (testHooks().afterCopy)
+            if (testHooks().afterCopy && !pieces->withdrawn())
                 testHooks().afterCopy(++copied);
             return more;
         };

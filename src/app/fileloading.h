@@ -77,8 +77,6 @@ private:
     bool m_cancelled = false;
     std::function<void()> m_onEsc;
     // The text of the last document saved, kept for another try.
-    std::shared_ptr<TextPieces> m_pieces;
     std::unique_ptr<DocumentCopier> m_copier;
-    const QTextDocument *m_piecesOf = nullptr;
-    QMetaObject::Connection m_piecesWatch;
+    const QTextDocument *m_copied = nullptr;
 };

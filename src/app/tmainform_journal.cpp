@@ -32,11 +32,8 @@ constexpr qint64 JournalPieceNanoseconds = 2'000'000;
 
 struct TMainForm::JournalCopy {
     const QTextDocument *document;
-    std::shared_ptr<TextPieces> pieces;
     std::unique_ptr<DocumentCopier> copier;
     DocumentJournal::Entry entry; // all but the text
-    QMetaObject::Connection watch;
-    ~JournalCopy() { QObject::disconnect(watch); }
 };
 
 void TMainForm::setUpJournal()
@@ -135,12 +132,9 @@ void TMainForm::writeJournals()
         }
         auto copy = std::make_shared<JournalCopy>();
         copy->document = doc.Lines;
-        copy->pieces = std::make_shared<TextPieces>(doc.Lines->characterCount());
-        copy->copier = std::make_unique<DocumentCopier>(doc.Lines, copy->pieces.get());
+        copy->copier = std::make_unique<DocumentCopier>(
+            doc.Lines, std::make_shared<TextPieces>(doc.Lines->characterCount()));
         copy->entry = entry;
-        // A change while copying drops the copy; the change itself asks for a new journal.
-        copy->watch = connect(doc.Lines, &QTextDocument::contentsChange, this,
-                              [pieces = copy->pieces] { pieces->withdraw(); });
         m_journalCopies.insert(slot, copy);
     }
     if (!m_journalCopies.isEmpty())
@@ -156,13 +150,19 @@ void TMainForm::copyJournalPiece()
     const auto it = m_journalCopies.begin();
     const int slot = it.key();
     JournalCopy &copy = *it.value();
-    if (copy.pieces->withdrawn() || Documents[slot].Lines != copy.document) {
+    // A document replaced in its tab is not this copy's any more.
+    if (Documents[slot].Lines != copy.document) {
         m_journalCopies.erase(it);
         return;
     }
     if (copy.copier->copyPiece(JournalPieceCharacters, JournalPieceNanoseconds))
         return;
-    copy.entry.rawText = copy.pieces;
+    // A change while copying drops the copy; the change itself asks for a new journal.
+    if (copy.copier->pieces()->withdrawn()) {
+        m_journalCopies.erase(it);
+        return;
+    }
+    copy.entry.rawText = copy.copier->pieces();
     m_journal->write(slot, copy.entry);
     m_journalCopies.erase(it);
 }

@@ -64,14 +64,19 @@ struct DocumentCopier::Walk {
     QTextDocumentPrivate::FragmentIterator end;
 };
 
-DocumentCopier::DocumentCopier(const QTextDocument *document, TextPieces *pieces)
-    : m_pieces(pieces)
+DocumentCopier::DocumentCopier(const QTextDocument *document, std::shared_ptr<TextPieces> pieces)
+    : m_pieces(std::move(pieces))
 {
     const QTextDocumentPrivate *d = QTextDocumentPrivate::get(document);
     m_walk.reset(new Walk{d, d->begin(), d->end()});
+    m_watch = QObject::connect(document, &QTextDocument::contentsChange,
+                               [pieces = m_pieces] { pieces->withdraw(); });
 }
 
-DocumentCopier::~DocumentCopier() = default;
+DocumentCopier::~DocumentCopier()
+{
+    QObject::disconnect(m_watch);
+}
 
 bool DocumentCopier::done() const
 {
@@ -80,7 +85,8 @@ bool DocumentCopier::done() const
 
 bool DocumentCopier::copyPiece(qsizetype maxCharacters, qint64 maxNanoseconds)
 {
-    if (done())
+    // After a change the walk would go through a store that is no longer there.
+    if (done() || m_pieces->withdrawn())
         return false;
     Walk &w = *m_walk;
     // The pieces of the store point into its characters. Held for this piece only: a copy

@@ -5,6 +5,7 @@
 // a line break. Pieces stay once appended, so the text can be read again (a second try in
 // another encoding copies nothing anew).
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <condition_variable>
@@ -44,20 +45,23 @@ private:
 // Copies a document's raw text (lines separated by U+2029, as QTextDocument::toRawText
 // gives them) into TextPieces a piece at a time, on the document's thread. It walks the
 // document's own text pieces, as toRawText does: through the public interface every line
-// would be looked up and copied on its own, several times slower.
+// would be looked up and copied on its own, several times slower. A change to the document
+// while it is copied withdraws the pieces, and the copy stops there.
 class DocumentCopier
 {
 public:
-    DocumentCopier(const QTextDocument *document, TextPieces *pieces);
+    DocumentCopier(const QTextDocument *document, std::shared_ptr<TextPieces> pieces);
     ~DocumentCopier();
     // Copies on from where the last piece ended until about maxCharacters or maxNanoseconds
     // (ending after a line break), appends that as one piece and finishes the pieces at the
-    // end. The document must not change in between. Returns whether more is to come.
+    // end. Returns whether more is to come: false at the end, or once withdrawn.
     bool copyPiece(qsizetype maxCharacters, qint64 maxNanoseconds);
     bool done() const;
+    const std::shared_ptr<TextPieces> &pieces() const { return m_pieces; }
 
 private:
     struct Walk;
-    TextPieces *m_pieces;
+    std::shared_ptr<TextPieces> m_pieces;
     std::unique_ptr<Walk> m_walk;
+    QMetaObject::Connection m_watch;
 };

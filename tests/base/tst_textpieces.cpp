@@ -16,16 +16,16 @@ namespace {
 // Copies the whole document with the given limits; returns the pieces.
 QStringList copyAll(const QTextDocument &doc, qsizetype maxCharacters, qint64 maxNanoseconds)
 {
-    TextPieces pieces(doc.characterCount());
-    DocumentCopier copier(&doc, &pieces);
+    auto pieces = std::make_shared<TextPieces>(doc.characterCount());
+    DocumentCopier copier(&doc, pieces);
     int steps = 0;
     while (copier.copyPiece(maxCharacters, maxNanoseconds))
         ++steps;
     QStringList out;
     QString piece;
-    for (qsizetype i = 0; pieces.piece(i, &piece); ++i)
+    for (qsizetype i = 0; pieces->piece(i, &piece); ++i)
         out << piece;
-    if (!pieces.finished() || out.size() != steps + 1)
+    if (!pieces->finished() || out.size() != steps + 1)
         return {};
     return out;
 }
